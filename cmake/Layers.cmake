@@ -36,3 +36,16 @@ function(lamplighter_layer target folder)
     target_include_directories(${target} ${scope} ${view})
     target_link_libraries(${target} ${scope} ${LAYER_USES})
 endfunction()
+
+# lamplighter_module_library(<name> <source> USES <target>...)
+#
+# Makes the target module-<name>: the installed library that a module selects with library="<name>". It
+# exports nothing but the entry point that <source> defines.
+function(lamplighter_module_library name source)
+    cmake_parse_arguments(PARSE_ARGV 2 LIBRARY "" "" "USES")
+    add_library(module-${name} MODULE ${source})
+    target_link_libraries(module-${name} PRIVATE ${LIBRARY_USES})
+    target_link_options(module-${name} PRIVATE LINKER:--exclude-libs,ALL)
+    set_target_properties(module-${name} PROPERTIES
+        PREFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/modules)
+endfunction()

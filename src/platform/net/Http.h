@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/loop/Connection.h"
+#include "platform/loop/Reply.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class HttpTransport;
+class Scheduler;
+
+struct HttpRequest {
+    std::string url;
+    /// With a body the request is a POST, by default of type application/x-www-form-urlencoded; else a GET.
+    std::optional<std::string> body;
+    /// Sent in this order. A name or value that holds a line break fails the request.
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// A longer answer is a failure.
+    std::size_t mostBytes = 1024 * 1024UL;
+};
+
+/// One module's HTTP client. Only http and https are spoken, also across redirects; certificates are
+/// verified, and a request that began on https never leaves it. Any other address, such as one built on a
+/// deployment setting that is unset, fails without anything leaving the machine. An error status, a cut-off
+/// body and a server that stays silent for a minute are failures.
+class Http {
+public:
+    Http(Scheduler& scheduler, HttpTransport& transport);
+
+    /// `reply.done` is given the body of the answer.
+    Connection send(HttpRequest request, Reply<std::string> reply);
+
+private:
+    Scheduler& scheduler_;
+    HttpTransport& transport_;
+};
+
+} // namespace platform
