@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+/// "center" and "right"; any other name is left.
+TextAlign textAlignNamed(std::string_view name);
+
+/// How a run of text looks: `TextFormat{.font = "Cooper Black", .size = 16, .color = 0xFFFFFF}`.
+struct TextFormat {
+    std::string font = "Arial";
+    double size = 12; ///< The height of an em, in the field's units.
+    std::uint32_t color = 0x000000;
+    bool bold = false;
+    TextAlign align = TextAlign::Left; ///< A paragraph takes this and the leading from its first character.
+    double leading = 0;                ///< Extra space between lines.
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+} // namespace platform
