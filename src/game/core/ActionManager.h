@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/loop/Signal.h"
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <map>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+class VariableStore;
+
+/// Runs action strings ("setVar,x,5;showMenu,{x}") by calling the handlers registered under their names.
+///
+/// A registration lasts as long as its connection. One that is made while its action runs waits for the next
+/// run; one that ends is not called again.
+class ActionManager {
+public:
+    using Arguments = std::vector<std::string>;
+    using Handler = std::function<void(const Arguments&)>;
+    using Location = std::source_location;
+
+    /// How many arguments a handler takes.
+    struct Arity {
+        static constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
+
+        std::size_t required = 0;
+        std::size_t accepted = 0;
+    };
+
+    /// The id of the error that a wrong number of arguments raises.
+    static constexpr int ARGUMENT_COUNT_ERROR = 2;
+
+    ActionManager(platform::Runtime& runtime, VariableStore& variables);
+
+    /// These three register a handler that takes exactly its parameters.
+    platform::Connection registerAction(std::string_view name, std::function<void()> handler,
+                                        Location location = Location::current());
+    platform::Connection registerAction(std::string_view name,
+                                        std::function<void(const std::string&)> handler,
+                                        Location location = Location::current());
+    platform::Connection registerAction(std::string_view name,
+                                        std::function<void(const std::string&, const std::string&)> handler,
+                                        Location location = Location::current());
+    platform::Connection registerAction(std::string_view name, Arity arity, Handler handler,
+                                        Location location = Location::current());
+
+    /// Ends a registration. Its name stays known, and so never reaches the "DEFAULT" handlers.
+    static void unregister(platform::Connection& registration) { registration.cancel(); }
+
+    /// Runs each action of the string in turn. An error, a wrong number of arguments included, ends the whole
+    /// string and passes to the caller. The string is copied first, so a handler may destroy its owner.
+    void doAction(std::string_view action);
+
+    /// Forgets every registration.
+    void clear();
+
+    /// Which code registered which name, for the whole run.
+    std::string registrationLog() const;
+    /// Sends the actions' documentation and the log to the documentation service, and shows its answer.
+    void generateReport();
+
+private:
+    using Handlers = platform::Signal<const Arguments&>;
+
+    struct LogEntry {
+        std::string name;
+        Location location;
+    };
+
+    void runAction(std::string_view action);
+
+    platform::Runtime& runtime_;
+    VariableStore& variables_;
+    std::map<std::string, Handlers, std::less<>> handlers_;
+    std::vector<LogEntry> log_;
+    int depth_ = 0;
+    platform::Connections reports_;
+};
+
+} // namespace game

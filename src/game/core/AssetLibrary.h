@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/core/assets/AssetStore.h"
+#include "game/core/assets/DownloadQueue.h"
+#include "platform/loop/Connection.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace platform {
+class Module;
+}
+
+namespace game {
+
+struct Services;
+
+/// The store of the game's assets, with the ways in which they arrive: packs, downloads and archives.
+class AssetLibrary : public AssetStore {
+public:
+    enum class Outcome { Loaded, Failed };
+    using PackCallback = std::function<void(Outcome)>;
+
+    explicit AssetLibrary(Services& services);
+
+    /// The file name of the pack with that base name.
+    static std::string packFile(std::string_view baseName);
+
+    /// Loads a pack, registers its assets and calls back from the loop. Loads run one after the other, in the
+    /// order asked; one that fails is reported.
+    void loadAssetModule(const std::string& file, PackCallback callback);
+
+    // These queue a download, which registers its result under `key`.
+    void downloadImage(const std::string& key, const std::string& url);
+    void downloadModule(const std::string& key, const std::string& url) { downloadImage(key, url); }
+    void downloadSound(const std::string& key, const std::string& url);
+
+    /// How far the queue of downloads has come, from 0 to 1.
+    double externalAssetDownloadPercent() const { return downloads_.fraction(); }
+    /// Writes that into the game variable of the same name.
+    void updateDownloadedPercent() { downloads_.publishFraction(); }
+
+    /// Registers the pictures of a ZIP archive under their names in it.
+    void registerZip(const platform::Asset& archive);
+
+private:
+    struct PackRequest {
+        std::string file;
+        PackCallback callback;
+    };
+
+    void startPack();
+    void registerPack(const std::function<std::shared_ptr<const platform::Module>()>& read);
+    void failPack(const std::string& reason);
+    void finishPack(Outcome outcome);
+
+    Services& services_;
+    std::deque<PackRequest> packs_; ///< The first is loading.
+    platform::Connection packLoad_;
+    DownloadQueue downloads_;
+};
+
+} // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/modules/Asset.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+class Picture;
+class Runtime;
+} // namespace platform
+
+namespace game {
+
+class CaptureInterface;
+class GameElement;
+
+/// The game's assets by key. The first registration of a key wins, and registering null leaves it empty.
+///
+/// Getters give the stored object itself, and null for an empty key; they throw for a key that holds another
+/// kind of asset.
+class AssetStore {
+public:
+    /// The data array "images" holds pictures, "scenes" capture providers.
+    using DataEntry = std::variant<std::shared_ptr<platform::Picture>, std::shared_ptr<CaptureInterface>>;
+    using DataArray = std::vector<DataEntry>;
+
+    explicit AssetStore(platform::Runtime& runtime);
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    /// Registers a picture, a sound or a clip by its kind; any other asset registers nothing. A picture stays
+    /// encoded, and its pixels last only for as long as somebody holds them.
+    void registerAsset(const std::string& key, const platform::Asset& asset);
+
+    void registerBitmap(const std::string& key, std::shared_ptr<platform::Bitmap> bitmap);
+    void registerClip(const std::string& key, std::shared_ptr<platform::Clip> clip);
+    void registerGameElement(const std::string& key, std::shared_ptr<GameElement> element);
+    void registerSound(const std::string& key, std::shared_ptr<const platform::Sound> sound);
+    /// Embedded and downloaded sounds are one kind here.
+    void registerSoundAsset(const std::string& key, std::shared_ptr<const platform::Sound> sound) {
+        registerSound(key, std::move(sound));
+    }
+    void registerDataArray(const std::string& key, std::shared_ptr<const DataArray> list);
+    void registerString(const std::string& key, std::string text);
+    /// Also makes the font known to the text renderer, under `key` and under its own name.
+    void registerFont(const std::string& key, const platform::Asset& font);
+
+    /// The one write that replaces what the key holds.
+    void overwrite(const std::string& key, std::shared_ptr<platform::Picture> picture);
+
+    /// The same object for as long as anybody holds it. Keep it, for asking again may decode it again. A
+    /// picture that turns out to be damaged is reported, and is null.
+    std::shared_ptr<platform::Bitmap> getBitmap(std::string_view key);
+    /// One shared node: showing it on a second screen takes it from the first.
+    std::shared_ptr<platform::Clip> getClip(std::string_view key) const;
+    std::shared_ptr<GameElement> getGameElement(std::string_view key) const;
+    std::shared_ptr<const platform::Sound> getSoundAsset(std::string_view key) const;
+    std::shared_ptr<const DataArray> getDataArray(std::string_view key) const;
+    std::optional<std::string> getString(std::string_view key) const;
+
+    /// True for every key, also an empty one: the store does not know what is yet to arrive.
+    static bool bitmapAvailable(std::string_view /*key*/) { return true; }
+    bool holds(std::string_view key) const { return entries_.contains(key); }
+
+    /// Lets go of every asset, for the end of the game.
+    void releaseAll();
+
+protected:
+    /// The module that a clip under `key` was made from, or null.
+    const platform::Asset* embeddedModule(std::string_view key) const;
+
+private:
+    struct EncodedPicture {
+        platform::Asset asset;
+        std::weak_ptr<platform::Bitmap> decoded;
+    };
+    struct StoredClip {
+        std::shared_ptr<platform::Clip> clip;
+        std::optional<platform::Asset> source;
+    };
+    struct Font {
+        platform::Asset asset;
+    };
+    using Entry =
+        std::variant<EncodedPicture, std::shared_ptr<platform::Bitmap>, std::shared_ptr<platform::Picture>,
+                     StoredClip, std::shared_ptr<const platform::Sound>, std::shared_ptr<const DataArray>,
+                     std::string, Font>;
+
+    template <typename Kind>
+    const Kind* find(std::string_view key, std::string_view kindName) const;
+    std::shared_ptr<platform::Bitmap> decode(EncodedPicture& picture);
+
+    platform::Runtime& runtime_;
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+} // namespace game
