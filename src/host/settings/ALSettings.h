@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/settings/SettingItem.h"
+
 #include <pugixml.hpp>
 
 #include <functional>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -19,6 +22,8 @@ public:
     std::optional<std::string> getSetting(std::string_view key) const;
     /// For a setting written as "name,value;name,value": the value of the first item called `name`.
     std::optional<std::string> getSubSetting(std::string_view key, std::string_view name) const;
+    /// All the items of such a setting; none when it is absent.
+    std::vector<SettingItem> getItems(std::string_view key) const;
 
     bool has(std::string_view key) const;
     /// Whether the setting is exactly `value`.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace platform {
+class Files;
 class Runtime;
-}
+} // namespace platform
 
 namespace host {
 
@@ -14,7 +14,7 @@ class FileStorage {
 public:
     explicit FileStorage(platform::Runtime& runtime) : runtime_(runtime) {}
 
-    std::filesystem::path getStorageDirectory() const;
+    const platform::Files& getStorageDirectory() const;
 
     /// The location of the stored copy of `path`, or `path` itself when there is none. The copy is looked
     /// for under the flat name, in which the first "/" and the first "\" have become "_", and never outside
