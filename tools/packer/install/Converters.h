@@ -1,0 +1,30 @@
+#pragma once
+
+#include "packer/install/Cache.h"
+#include "packer/source/Sources.h"
+
+namespace packer {
+
+/// What every step of a build works with.
+struct Workshop {
+    const Sources& sources;
+    const Cache& cache;
+    unsigned threads = 1;
+};
+
+/// One source that is to become one file. A converter may run on any thread, beside others. It keeps what
+/// is slow to make in the cache; an error that names no place is given that of `entry`.
+struct Conversion {
+    const Workshop& workshop;
+    /// The manifest's element, whose attributes are the converter's options.
+    const Element& entry;
+    /// The source's path in the content folder.
+    std::string source;
+    /// The extension of the file to make.
+    std::string format;
+};
+
+/// The bytes of the file.
+std::string convert(const Conversion& conversion);
+
+} // namespace packer

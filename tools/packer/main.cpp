@@ -1,0 +1,49 @@
+#include "packer/install/Installer.h"
+#include "packer/source/Files.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <thread>
+
+int main(int argc, char** argv) {
+    using namespace packer;
+
+    CLI::App app("Builds the modules, descriptors and pictures of an installation from their sources.");
+    app.require_subcommand(1)->fallthrough();
+    std::string content = "content";
+    std::string cacheFolder = "build/content-cache";
+    unsigned threads = std::thread::hardware_concurrency();
+    app.add_option("--content", content, "The folder of sources")->check(CLI::ExistingDirectory);
+    app.add_option("--cache", cacheFolder, "Where results are kept")->envname("LAMPLIGHTER_CONTENT_CACHE");
+    app.add_option("-j,--jobs", threads, "How many things are made at once")
+        ->envname("LAMPLIGHTER_CONTENT_JOBS");
+
+    std::string source;
+    std::string target;
+    CLI::App* install = app.add_subcommand("install", "Build all that the manifests list");
+    install->add_option("folder", target, "The installation")->required();
+
+    std::string density = "1";
+    CLI::App* single = app.add_subcommand("convert", "Convert one source, to look at it or listen to it");
+    single->add_option("source", source, "Its path in the content folder")->required();
+    single->add_option("file", target, "The file to write")->required();
+    single->add_option("--density", density, "A picture's pixels per unit");
+
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const Sources sources(content);
+        const Cache cache(cacheFolder);
+        const Workshop workshop{sources, cache, threads};
+        if (*install) {
+            Installer(workshop, target).run();
+        } else {
+            const Element entry{.name = "file", .attributes = {{"density", density}}};
+            writeFile(target, convert({workshop, entry, source, extensionOf(target)}));
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

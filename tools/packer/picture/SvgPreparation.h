@@ -1,0 +1,13 @@
+#pragma once
+
+#include "packer/source/Element.h"
+
+namespace packer {
+
+/// Makes an assembled SVG source fit for rendering and for hashing:
+/// - a shape with finish="a b" is covered with copies of itself that are filled with the paints "a" and "b";
+/// - definitions that nothing refers to are dropped, so that a change to them rebuilds nothing;
+/// - an element or a reference that the renderer would pass over in silence is an error.
+Element prepareSvg(Element svg);
+
+} // namespace packer
