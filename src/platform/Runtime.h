@@ -16,6 +16,7 @@ namespace platform {
 
 class Descriptor;
 class Files;
+class Fonts;
 class Module;
 class Records;
 class Stage;
@@ -46,6 +47,7 @@ public:
     const Descriptor& descriptor() const;
     const Log& log() const;
     Random& random() const;
+    Fonts& fonts() const;
     const Records& records() const;
     /// The app's storage: downloads and other files that it writes.
     const Files& files() const;
