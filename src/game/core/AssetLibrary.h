@@ -31,6 +31,9 @@ public:
     /// order asked; one that fails is reported.
     void loadAssetModule(const std::string& file, PackCallback callback);
 
+    /// Registers the assets of `module` in order. One that is damaged is reported and left out.
+    void registerModule(const platform::Module& module);
+
     // These queue a download, which registers its result under `key`.
     void downloadImage(const std::string& key, const std::string& url);
     void downloadModule(const std::string& key, const std::string& url) { downloadImage(key, url); }
@@ -51,8 +54,6 @@ private:
     };
 
     void startPack();
-    void registerPack(const std::function<std::shared_ptr<const platform::Module>()>& read);
-    void failPack(const std::string& reason);
     void finishPack(Outcome outcome);
 
     Services& services_;

@@ -15,6 +15,9 @@ struct Services;
 /// The engine's one way out: it hands commands to every adapter and asks them in turn for answers.
 class ExternalAPIManager {
 public:
+    /// The extension that stands for the page around the game. An app has none.
+    static constexpr const char* PAGE_EXTENSION = "com.quillmarsh.page";
+
     explicit ExternalAPIManager(Services& services);
 
     /// Registers "openURL", and "externalAPICall" and "externalInterfaceCall" in both their spellings.

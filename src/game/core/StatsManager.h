@@ -1,8 +1,14 @@
 #pragma once
 
 #include "platform/loop/Connection.h"
+#include "platform/modules/Value.h"
 
+#include <memory>
 #include <string>
+
+namespace platform {
+class ExtensionContext;
+}
 
 namespace game {
 
@@ -11,6 +17,9 @@ struct Services;
 /// The game's doorway to the analytics service. Every record is dropped until the session has started.
 class StatsManager {
 public:
+    /// The extension that is the service's client. Without it nothing is recorded.
+    static constexpr const char* EXTENSION = "com.quillmarsh.gameanalytics";
+
     explicit StatsManager(Services& services);
 
     /// Registers "recordStat".
@@ -23,8 +32,10 @@ public:
     void customMetric(const std::string& name, const std::string& group = "default");
 
 private:
+    void record(std::string_view function, const platform::Value::List& arguments);
+
     Services& services_;
-    bool enabled_ = false;
+    std::shared_ptr<platform::ExtensionContext> client_; ///< Null until the session has started.
     platform::Connection recordStat_;
 };
 

@@ -13,6 +13,8 @@ namespace platform {
 class HttpTransport;
 class Scheduler;
 
+enum class Redirects { Follow, Refuse };
+
 struct HttpRequest {
     std::string url;
     /// With a body the request is a POST, by default of type application/x-www-form-urlencoded; else a GET.
@@ -21,6 +23,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// A longer answer is a failure.
     std::size_t mostBytes = 1024 * 1024UL;
+    /// A refused redirect is a failure: for an answer that must come from the very address asked.
+    Redirects redirects = Redirects::Follow;
 };
 
 /// One module's HTTP client. Only http and https are spoken, also across redirects; certificates are

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/loop/Connection.h"
-#include "platform/modules/Asset.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +28,6 @@ public:
     std::function<void(const AssetDownload&)> onFinish;
 
 private:
-    bool accepts(platform::Asset::Kind kind) const;
     bool store(Services& services, std::string bytes) const;
     void finish(bool complete);
 

@@ -53,7 +53,7 @@ public:
     void registerFont(const std::string& key, const platform::Asset& font);
 
     /// The one write that replaces what the key holds.
-    void overwrite(const std::string& key, std::shared_ptr<platform::Picture> picture);
+    void overwritePicture(const std::string& key, const platform::Asset& picture);
 
     /// The same object for as long as anybody holds it. Keep it, for asking again may decode it again. A
     /// picture that turns out to be damaged is reported, and is null.
@@ -80,6 +80,7 @@ private:
     struct EncodedPicture {
         platform::Asset asset;
         std::weak_ptr<platform::Bitmap> decoded;
+        bool damaged = false;
     };
     struct StoredClip {
         std::shared_ptr<platform::Clip> clip;
@@ -88,10 +89,9 @@ private:
     struct Font {
         platform::Asset asset;
     };
-    using Entry =
-        std::variant<EncodedPicture, std::shared_ptr<platform::Bitmap>, std::shared_ptr<platform::Picture>,
-                     StoredClip, std::shared_ptr<const platform::Sound>, std::shared_ptr<const DataArray>,
-                     std::string, Font>;
+    using Entry = std::variant<EncodedPicture, std::shared_ptr<platform::Bitmap>, StoredClip,
+                               std::shared_ptr<const platform::Sound>, std::shared_ptr<const DataArray>,
+                               std::string, Font>;
 
     template <typename Kind>
     const Kind* find(std::string_view key, std::string_view kindName) const;

@@ -1,0 +1,96 @@
+#include "game/core/AssetLibrary.h"
+
+#include "common/Error.h"
+#include "game/core/ExternalAPIManager.h"
+#include "game/core/GameState.h"
+#include "game/core/Services.h"
+#include "platform/Runtime.h"
+#include "platform/loop/Log.h"
+#include "platform/modules/Module.h"
+#include "platform/modules/ZipArchive.h"
+
+#include <fmt/core.h>
+
+namespace game {
+
+AssetLibrary::AssetLibrary(Services& services)
+    : AssetStore(services.runtime), services_(services), downloads_(services) {}
+
+std::string AssetLibrary::packFile(std::string_view baseName) {
+    return fmt::format("{}{}", baseName, platform::MODULE_EXTENSION);
+}
+
+void AssetLibrary::loadAssetModule(const std::string& file, PackCallback callback) {
+    packs_.push_back({file, std::move(callback)});
+    if (packs_.size() == 1) {
+        startPack();
+    }
+}
+
+void AssetLibrary::registerModule(const platform::Module& module) {
+    for (std::size_t i = 0; i < module.assetNameArray().size(); ++i) {
+        try {
+            registerAsset(module.assetNameArray()[i], module.assetDataArray()[i]);
+        } catch (const common::Error& error) {
+            services_.runtime.log().error(fmt::format("{}: {}", module.address(), error.what()));
+        }
+    }
+}
+
+void AssetLibrary::downloadImage(const std::string& key, const std::string& url) {
+    downloads_.add({AssetDownload::Kind::ImageOrModule, key, url});
+}
+
+void AssetLibrary::downloadSound(const std::string& key, const std::string& url) {
+    downloads_.add({AssetDownload::Kind::Sound, key, url});
+}
+
+void AssetLibrary::registerZip(const platform::Asset& archive) {
+    for (auto& [name, bytes] : platform::readZip(archive.bytes(), archive.fileName())) {
+        const bool namedAsPicture =
+            name.ends_with(".gif") || name.ends_with(".jpg") || name.ends_with(".png");
+        const platform::Asset entry(name, std::move(bytes));
+        if (namedAsPicture && entry.kind() == platform::Asset::Kind::Picture) {
+            registerAsset(name, entry);
+        }
+    }
+}
+
+void AssetLibrary::startPack() {
+    const std::string file = packs_.front().file;
+    if (const platform::Asset* embedded = embeddedModule(file)) {
+        // It was read once already, to make its clip, so it is known to be whole.
+        packLoad_ = services_.runtime.scheduler().post([this, file, asset = *embedded] {
+            registerModule(*platform::Module::read(asset.bytes(), file));
+            finishPack(Outcome::Loaded);
+        });
+        return;
+    }
+
+    const auto loaded = [this](const std::shared_ptr<const platform::Module>& pack) {
+        registerModule(*pack);
+        finishPack(Outcome::Loaded);
+    };
+    const auto failed = [this, file](const platform::Failure& failure) {
+        services_.runtime.log().error(
+            fmt::format("The pack {} could not be loaded: {}", file, failure.message));
+        finishPack(Outcome::Failed);
+    };
+    const std::string path = services_.state.gameName.text() + "/" + file;
+    packLoad_ = services_.runtime.loader().loadModule(services_.externalAPI.resolveUpdatePath(path),
+                                                      {.done = loaded, .failed = failed});
+}
+
+void AssetLibrary::finishPack(Outcome outcome) {
+    const PackCallback callback = std::move(packs_.front().callback);
+    packs_.pop_front();
+    // Before the callback, which may throw.
+    if (!packs_.empty()) {
+        startPack();
+    }
+    if (callback) {
+        callback(outcome);
+    }
+}
+
+} // namespace game
