@@ -42,7 +42,7 @@ public:
     /// The module that runs on this runtime, with its embedded assets; null for the host.
     const std::shared_ptr<const Module>& module() const { return module_; }
     /// The address of the module that owns the stage.
-    const std::string& topLevelAddress() const;
+    std::string topLevelAddress() const;
 
     const Descriptor& descriptor() const;
     const Log& log() const;

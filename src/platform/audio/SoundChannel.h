@@ -7,7 +7,7 @@
 
 namespace platform {
 
-struct Playback;
+class Playback;
 
 /// The remote control of one sound that `Mixer::play` started. Letting go of it lets the sound play on. An
 /// empty channel, and one whose sound has ended, ignores what it is told.

@@ -19,6 +19,18 @@ struct Reply {
     std::function<void(const Failure&)> failed;
     /// Bytes so far and in all; the total is 0 while it is unknown.
     std::function<void(double loaded, double total)> progress;
+
+    void succeed(Result result) const {
+        if (done) {
+            done(std::move(result));
+        }
+    }
+
+    void fail(const Failure& failure) const {
+        if (failed) {
+            failed(failure);
+        }
+    }
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@ namespace platform {
 
 class Bitmap;
 class Clip;
+class Fonts;
 class Sound;
 
 /// One file of a module, or one download, kept encoded until it is asked for. Copies share the bytes.
@@ -29,7 +30,7 @@ public:
     // of another kind.
     std::shared_ptr<Bitmap> createBitmap() const;
     std::shared_ptr<Sound> createSound() const;
-    std::shared_ptr<Clip> createClip() const;
+    std::shared_ptr<Clip> createClip(Fonts& fonts) const;
 
 private:
     struct File;

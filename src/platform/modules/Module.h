@@ -36,7 +36,7 @@ public:
 
     /// A fresh copy of the module's display tree; an empty clip when it has none. Throws a `common::Error`
     /// that gives the file, the line and the element when the tree is malformed.
-    std::shared_ptr<Clip> createDisplay() const;
+    std::shared_ptr<Clip> createDisplay(Fonts& fonts) const;
 
 private:
     void registerClass(std::string assetName, Asset assetData);
