@@ -12,7 +12,8 @@ namespace app {
 Installation Installation::open(const std::string& descriptorPath) {
     const auto path = std::filesystem::absolute(descriptorPath);
     const platform::Files folder(path.parent_path());
-    return {folder.folder(), platform::Descriptor::parse(folder.read(path.filename().string()), descriptorPath)};
+    return {folder.folder(),
+            platform::Descriptor::parse(folder.read(path.filename().string()), descriptorPath)};
 }
 
 platform::WindowOptions Installation::mainWindow() const {
@@ -22,11 +23,12 @@ platform::WindowOptions Installation::mainWindow() const {
 Application::Application(platform::Descriptor descriptor, platform::Surroundings surroundings)
     : system_(std::move(descriptor), std::move(surroundings)), runtime_(system_, nullptr) {
     const bool tracing = std::getenv("LAMPLIGHTER_TRACE") != nullptr;
-    logWriter_ = system_.log().written.connect([tracing](platform::Log::Channel channel, std::string_view line) {
-        if (tracing || channel != platform::Log::Channel::Trace) {
-            std::cerr << line << '\n';
-        }
-    });
+    logWriter_ =
+        system_.log().written.connect([tracing](platform::Log::Channel channel, std::string_view line) {
+            if (tracing || channel != platform::Log::Channel::Trace) {
+                std::cerr << line << '\n';
+            }
+        });
 }
 
 Application::~Application() {

@@ -30,7 +30,8 @@ std::string defaultStorage(const std::string& applicationId) {
 }
 
 void play(const std::string& descriptorPath, const std::string& storage) {
-    const auto installation = app::Installation::open(descriptorPath.empty() ? defaultDescriptor() : descriptorPath);
+    const auto installation =
+        app::Installation::open(descriptorPath.empty() ? defaultDescriptor() : descriptorPath);
     app::Application application(
         installation.descriptor,
         {.installationFolder = installation.folder,
@@ -47,7 +48,8 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Lamplighter, a hidden-object game by Quillmarsh.", "lamplighter");
     std::string descriptor;
     std::string storage;
-    commandLine.add_option("DESCRIPTOR", descriptor, "The app's descriptor (default: player.xml)")->type_name("");
+    commandLine.add_option("DESCRIPTOR", descriptor, "The app's descriptor (default: player.xml)")
+        ->type_name("");
     commandLine.add_option("--storage", storage, "Where progress and downloads are kept")->type_name("DIR");
     CLI11_PARSE(commandLine, argc, argv);
 

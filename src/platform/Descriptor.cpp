@@ -21,7 +21,8 @@ int side(const common::XmlDocument& document, const char* name, int fallback) {
     const common::XmlElement element = document.root().child("initialWindow").child(name);
     const double length = element ? common::toNumber(textOf(element)) : fallback;
     if (!(length >= 1 && length <= LONGEST_SIDE)) {
-        throw common::Error(fmt::format("{}: must be a number from 1 to {}", document.locate(element), LONGEST_SIDE));
+        throw common::Error(
+            fmt::format("{}: must be a number from 1 to {}", document.locate(element), LONGEST_SIDE));
     }
     return static_cast<int>(length);
 }
@@ -32,7 +33,8 @@ Descriptor Descriptor::parse(std::string_view text, const std::string& fileName)
     Descriptor descriptor;
     descriptor.document_ = common::XmlDocument::parse(text, fileName);
     if (descriptor.root().name() != std::string_view("application")) {
-        throw common::Error(fmt::format("{}: expected <application>", descriptor.document_.locate(descriptor.root())));
+        throw common::Error(
+            fmt::format("{}: expected <application>", descriptor.document_.locate(descriptor.root())));
     }
     descriptor.width_ = side(descriptor.document_, "width", DEFAULT_WIDTH);
     descriptor.height_ = side(descriptor.document_, "height", DEFAULT_HEIGHT);

@@ -9,11 +9,17 @@
 namespace platform {
 
 Runtime::Runtime(System& system, std::shared_ptr<const Module> module)
-    : system_(system), module_(std::move(module)), scheduler_(system.loop()), tweens_(scheduler_),
-      mixer_(scheduler_, system.audio()), http_(scheduler_, system.transport()),
-      loader_(scheduler_, http_, system.installation(), system.files()), extensions_(scheduler_, system.standIns()) {
+    : system_(system),
+      module_(std::move(module)),
+      scheduler_(system.loop()),
+      tweens_(scheduler_),
+      mixer_(scheduler_, system.audio()),
+      http_(scheduler_, system.transport()),
+      loader_(scheduler_, http_, system.installation(), system.files()),
+      extensions_(scheduler_, system.standIns()) {
     errorLog_ = scheduler_.scope()->uncaughtError.connect([this](const UncaughtError& error) {
-        log().error(fmt::format("Uncaught error in {}: {}", module_ ? module_->address() : "the host", error.message));
+        log().error(fmt::format("Uncaught error in {}: {}", module_ ? module_->address() : "the host",
+                                error.message));
         system_.uncaughtError.emit(error);
     });
     if (!module_) {

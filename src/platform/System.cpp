@@ -13,9 +13,15 @@ constexpr int NETWORK_POLL_INTERVAL = 4;
 } // namespace
 
 System::System(Descriptor descriptor, Surroundings surroundings)
-    : descriptor_(std::move(descriptor)), clock_(surroundings.clock), loop_(clock_), random_(surroundings.seed),
-      installation_(surroundings.installationFolder), files_(surroundings.storageFolder + "/files"),
-      records_(surroundings.storageFolder + "/records", log_), audio_(surroundings.audio, log_), standIns_(log_),
+    : descriptor_(std::move(descriptor)),
+      clock_(surroundings.clock),
+      loop_(clock_),
+      random_(surroundings.seed),
+      installation_(surroundings.installationFolder),
+      files_(surroundings.storageFolder + "/files"),
+      records_(surroundings.storageFolder + "/records", log_),
+      audio_(surroundings.audio, log_),
+      standIns_(log_),
       windows_(std::move(surroundings.windows)) {
     installExtensions();
     connections_ += loop_.frame.connect([this] { windows_->advanceFrame(loop_.now()); });
@@ -71,8 +77,8 @@ bool System::settle(double limit) {
 void System::installExtensions() {
     for (const common::XmlElement extension : descriptor_.root().child("extensions").children("extension")) {
         const std::string script = common::attribute(extension, "script");
-        standIns_.install(common::attribute(extension, "id"), script.empty() ? "{}" : installation_.read(script),
-                          script);
+        standIns_.install(common::attribute(extension, "id"),
+                          script.empty() ? "{}" : installation_.read(script), script);
     }
 }
 

@@ -22,7 +22,8 @@ std::string littleEndian(std::int64_t value, int size) {
 
 ModuleBuilder& ModuleBuilder::asset(std::string_view key, std::string bytes, double density) {
     files_.push_back({fmt::format("{}/{}", files_.size(), key), std::move(bytes)});
-    children_ += fmt::format("<asset key=\"{}\" file=\"{}\" density=\"{}\"/>\n", key, files_.back().name, density);
+    children_ +=
+        fmt::format("<asset key=\"{}\" file=\"{}\" density=\"{}\"/>\n", key, files_.back().name, density);
     return *this;
 }
 

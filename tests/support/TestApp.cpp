@@ -52,10 +52,14 @@ TestApp::TestApp(const AppSetup& setup)
     for (const auto& [id, script] : setup.extensions) {
         system_.standIns().install(id, script.empty() ? "{}" : script, id);
     }
-    connections_ += system_.uncaughtError.connect([this](const auto& error) { errors_.push_back(error.message); });
-    connections_ += system_.standIns().called.connect([this](const auto& call) { extensionCalls.push_back(call); });
+    connections_ +=
+        system_.uncaughtError.connect([this](const auto& error) { errors_.push_back(error.message); });
+    connections_ +=
+        system_.standIns().called.connect([this](const auto& call) { extensionCalls.push_back(call); });
     connections_ += system_.log().written.connect([this](Log::Channel channel, std::string_view line) {
-        std::string& log = channel == Log::Channel::Error ? errorLog : channel == Log::Channel::Device ? deviceLog : traceLog;
+        std::string& log = channel == Log::Channel::Error    ? errorLog
+                           : channel == Log::Channel::Device ? deviceLog
+                                                             : traceLog;
         log.append(line).push_back('\n');
     });
 }

@@ -92,14 +92,16 @@ private:
 
         response.status = answer.status;
         const auto type = answer.headers.find("Content-Type");
-        const std::string contentType = type == answer.headers.end() ? "application/octet-stream" : type->second;
+        const std::string contentType =
+            type == answer.headers.end() ? "application/octet-stream" : type->second;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
         if (answer.delivery == Answer::Delivery::CutShort) {
-            response.set_content_provider(answer.body.size(), contentType,
-                                          [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                              sink.write(body.data(), body.size() / 2);
-                                              return false;
-                                          });
+            response.set_content_provider(
+                answer.body.size(), contentType,
+                [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                    sink.write(body.data(), body.size() / 2);
+                    return false;
+                });
         } else {
             response.set_content(answer.body, contentType);
         }

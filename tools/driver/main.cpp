@@ -12,7 +12,9 @@ int main(int argc, char** argv) try {
     std::string storage;
     std::uint64_t seed = 1;
     commandLine.add_option("DESCRIPTOR", descriptor, "The app's descriptor")->required()->type_name("");
-    commandLine.add_option("--storage", storage, "Where progress and downloads are kept")->required()->type_name("DIR");
+    commandLine.add_option("--storage", storage, "Where progress and downloads are kept")
+        ->required()
+        ->type_name("DIR");
     commandLine.add_option("--seed", seed, "The same seed gives the same run")->type_name("N");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -17,8 +17,13 @@ namespace platform {
 class AudioDevice::Context {
 public:
     explicit Context(Output output) {
-        constexpr std::array<ALCint, 7> LOOPBACK = {
-            ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
+        constexpr std::array<ALCint, 7> LOOPBACK = {ALC_FORMAT_CHANNELS_SOFT,
+                                                    ALC_MONO_SOFT,
+                                                    ALC_FORMAT_TYPE_SOFT,
+                                                    ALC_FLOAT_SOFT,
+                                                    ALC_FREQUENCY,
+                                                    LOOPBACK_RATE,
+                                                    0};
         const bool loopback = output == Output::Loopback;
         device_.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
         if (device_) {
@@ -56,8 +61,9 @@ public:
         if (isNew) {
             const auto samples = sound->decode();
             alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, sound->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                         static_cast<ALsizei>(samples.size() * sizeof(samples[0])), sound->sampleRate());
+            alBufferData(entry->second, sound->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                         samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
+                         sound->sampleRate());
         }
         return entry->second;
     }

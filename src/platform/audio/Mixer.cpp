@@ -26,8 +26,8 @@ SoundChannel Mixer::play(const std::shared_ptr<const Sound>& sound, double start
     if (!sound || taken >= CHANNELS || start >= sound->length() || scheduler_.scope()->stopped()) {
         return {};
     }
-    playbacks_.push_back(
-        std::make_shared<Playback>(scheduler_, device_, sound, start > 0 ? start : 0, std::max(repeats, 1), volume_));
+    playbacks_.push_back(std::make_shared<Playback>(scheduler_, device_, sound, start > 0 ? start : 0,
+                                                    std::max(repeats, 1), volume_));
     return SoundChannel(playbacks_.back());
 }
 

@@ -14,8 +14,11 @@ constexpr double LONGEST_OUTPUT_LAG = 500;
 
 Playback::Playback(Scheduler& scheduler, AudioDevice& device, const std::shared_ptr<const Sound>& sound,
                    double start, int laps, double mixerVolume)
-    : scheduler_(scheduler), length_(sound->length()), mixerVolume_(mixerVolume),
-      voice_(device.play(sound, start, laps > 1 ? AudioDevice::Looping::Yes : AudioDevice::Looping::No, mixerVolume)) {
+    : scheduler_(scheduler),
+      length_(sound->length()),
+      mixerVolume_(mixerVolume),
+      voice_(device.play(sound, start, laps > 1 ? AudioDevice::Looping::Yes : AudioDevice::Looping::No,
+                         mixerVolume)) {
     origin_ = scheduler_.now() - start;
     const double duration = length_ * laps - start;
     if (laps > 1 && voice_) {

@@ -13,8 +13,8 @@ class Scheduler;
 class Playback {
 public:
     /// `start` lies inside the sound. Laps after the first begin at its beginning.
-    Playback(Scheduler& scheduler, AudioDevice& device, const std::shared_ptr<const Sound>& sound, double start,
-             int laps, double mixerVolume);
+    Playback(Scheduler& scheduler, AudioDevice& device, const std::shared_ptr<const Sound>& sound,
+             double start, int laps, double mixerVolume);
 
     bool playing() const { return playing_; }
     /// Whether the device may still be busy with it: the speakers lag a little behind the clock.

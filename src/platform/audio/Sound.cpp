@@ -53,14 +53,16 @@ private:
 
 } // namespace
 
-Sound::Sound(std::string bytes, std::string fileName) : bytes_(std::move(bytes)), fileName_(std::move(fileName)) {
+Sound::Sound(std::string bytes, std::string fileName)
+    : bytes_(std::move(bytes)), fileName_(std::move(fileName)) {
     const Decoder decoder(bytes_);
     const SF_INFO& info = decoder.info();
     if (!decoder.file() || info.frames <= 0 || info.samplerate <= 0) {
         throw common::Error(fmt::format("{}: not a sound, or a damaged one", fileName_));
     }
     if (info.channels > 2 || info.frames > MOST_SAMPLES / info.channels) {
-        throw common::Error(fmt::format("{}: the sound is too long, or has more than two channels", fileName_));
+        throw common::Error(
+            fmt::format("{}: the sound is too long, or has more than two channels", fileName_));
     }
     frames_ = info.frames;
     channels_ = info.channels;
@@ -68,7 +70,8 @@ Sound::Sound(std::string bytes, std::string fileName) : bytes_(std::move(bytes))
 
     // An MP3 file that is cut short still declares its whole length.
     std::array<float, 2> last{};
-    if (sf_seek(decoder.file(), frames_ - 1, SEEK_SET) < 0 || sf_readf_float(decoder.file(), last.data(), 1) != 1) {
+    if (sf_seek(decoder.file(), frames_ - 1, SEEK_SET) < 0 ||
+        sf_readf_float(decoder.file(), last.data(), 1) != 1) {
         throw common::Error(fmt::format("{}: the sound is cut short", fileName_));
     }
 }

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-Extensions::Extensions(Scheduler& scheduler, StandIns& standIns) : scheduler_(scheduler), standIns_(standIns) {}
+Extensions::Extensions(Scheduler& scheduler, StandIns& standIns)
+    : scheduler_(scheduler), standIns_(standIns) {}
 
 bool Extensions::isPresent(std::string_view id) const {
     return standIns_.isPresent(id);

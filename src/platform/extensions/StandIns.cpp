@@ -28,9 +28,11 @@ struct StandIns::Extension {
 
 class StandIns::Context : public ExtensionContext {
 public:
-    Context(StandIns& standIns, std::shared_ptr<Extension> extension, Scheduler& scheduler, std::string_view type)
+    Context(StandIns& standIns, std::shared_ptr<Extension> extension, Scheduler& scheduler,
+            std::string_view type)
         : standIns_(standIns), extension_(std::move(extension)), scheduler_(scheduler), type_(type) {
-        connections_ += scheduler_.listen(extension_->raised, [this](const StatusEvent& event) { status.emit(event); });
+        connections_ +=
+            scheduler_.listen(extension_->raised, [this](const StatusEvent& event) { status.emit(event); });
         schedule(extension_->script.member("events"));
     }
 
@@ -94,7 +96,8 @@ bool StandIns::isPresent(std::string_view id) const {
 std::shared_ptr<ExtensionContext> StandIns::createContext(Scheduler& scheduler, std::string_view id,
                                                           std::string_view type) {
     const auto found = extensions_.find(id);
-    return found == extensions_.end() ? nullptr : std::make_shared<Context>(*this, found->second, scheduler, type);
+    return found == extensions_.end() ? nullptr
+                                      : std::make_shared<Context>(*this, found->second, scheduler, type);
 }
 
 void StandIns::raise(std::string_view id, const StatusEvent& event) {

@@ -12,8 +12,8 @@ namespace {
 
 std::string classOf(const std::exception& error) {
     const char* mangled = typeid(error).name();
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                           std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
     return name ? name.get() : mangled;
 }
 

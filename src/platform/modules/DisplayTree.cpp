@@ -86,7 +86,8 @@ private:
         const auto made = create(element, depth);
         made->setName(attribute(element, "name"));
         made->setPosition(number(element, "x"), number(element, "y"));
-        made->setScale(made->scaleX() * number(element, "scaleX", 1), made->scaleY() * number(element, "scaleY", 1));
+        made->setScale(made->scaleX() * number(element, "scaleX", 1),
+                       made->scaleY() * number(element, "scaleY", 1));
         made->setRotation(number(element, "rotation"));
         made->setAlpha(number(element, "alpha", 1));
         made->setVisible(!attributeIs(element, "visible", "false"));
@@ -175,7 +176,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<Clip> buildDisplayTree(const Module& module, const common::XmlDocument& manifest, Fonts& fonts) {
+std::shared_ptr<Clip> buildDisplayTree(const Module& module, const common::XmlDocument& manifest,
+                                       Fonts& fonts) {
     return TreeBuilder(module, manifest, fonts).container(manifest.root().child("display"), 0);
 }
 

@@ -15,6 +15,7 @@ class Fonts;
 class Module;
 
 /// Throws a `common::Error` that gives the file, the line and the element.
-std::shared_ptr<Clip> buildDisplayTree(const Module& module, const common::XmlDocument& manifest, Fonts& fonts);
+std::shared_ptr<Clip> buildDisplayTree(const Module& module, const common::XmlDocument& manifest,
+                                       Fonts& fonts);
 
 } // namespace platform

@@ -28,7 +28,9 @@ void answer(const Reply<Result>& reply, Make make) {
 
 template <typename Result, typename Decode>
 Reply<std::string> decoding(Reply<Result> reply, Decode decode) {
-    auto done = [reply, decode](std::string bytes) { answer(reply, [&] { return decode(std::move(bytes)); }); };
+    auto done = [reply, decode](std::string bytes) {
+        answer(reply, [&] { return decode(std::move(bytes)); });
+    };
     return {done, reply.failed, reply.progress};
 }
 
@@ -63,7 +65,8 @@ std::string Loader::readLocal(const std::string& address) const {
     if (name.starts_with(STORAGE_SCHEME)) {
         return storage_.read(name.substr(STORAGE_SCHEME.size()));
     }
-    return installation_.read(name.starts_with(INSTALLATION_SCHEME) ? name.substr(INSTALLATION_SCHEME.size()) : name);
+    return installation_.read(name.starts_with(INSTALLATION_SCHEME) ? name.substr(INSTALLATION_SCHEME.size())
+                                                                    : name);
 }
 
 } // namespace platform

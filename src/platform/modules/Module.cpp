@@ -37,7 +37,8 @@ std::shared_ptr<const Module> Module::read(std::string_view bytes, const std::st
     if (manifestFile == files.end()) {
         throw common::Error(fmt::format("{}: not a module: it has no {}", address, MANIFEST));
     }
-    const auto manifest = common::XmlDocument::parse(manifestFile->second, fmt::format("{}/{}", address, MANIFEST));
+    const auto manifest =
+        common::XmlDocument::parse(manifestFile->second, fmt::format("{}/{}", address, MANIFEST));
     const common::XmlElement root = manifest.root();
     if (root.name() != std::string_view("module")) {
         throw common::Error(fmt::format("{}: expected <module>", manifest.locate(root)));
@@ -61,7 +62,8 @@ std::shared_ptr<const Module> Module::read(std::string_view bytes, const std::st
             throw common::Error(fmt::format("{}: there is no file \"{}\"", manifest.locate(element), name));
         }
         const double density = positiveAttribute(manifest, element, "density", 8).value_or(1);
-        const auto asset = assets.try_emplace(name, address + "/" + name, std::move(file->second), density).first;
+        const auto asset =
+            assets.try_emplace(name, address + "/" + name, std::move(file->second), density).first;
         module->registerClass(common::attribute(element, "key"), asset->second);
     }
     return module;

@@ -85,7 +85,8 @@ void HttpTransport::report(Exchange& exchange) {
     const auto failure = transfer.failure(*exchange.result);
     exchange.active = false;
     remove(exchange);
-    exchange.scope->run([&] { failure ? exchange.reply.fail(*failure) : exchange.reply.succeed(transfer.takeBody()); });
+    exchange.scope->run(
+        [&] { failure ? exchange.reply.fail(*failure) : exchange.reply.succeed(transfer.takeBody()); });
 }
 
 void HttpTransport::remove(const Exchange& exchange) {

@@ -18,12 +18,14 @@ namespace {
 constexpr off_t LARGEST_FILE = 512L * 1024 * 1024;
 
 [[noreturn]] void fail(std::string_view verb, const std::string& path, int reason = errno) {
-    throw common::Error(fmt::format("{}: cannot {}: {}", path, verb, std::generic_category().message(reason)));
+    throw common::Error(
+        fmt::format("{}: cannot {}: {}", path, verb, std::generic_category().message(reason)));
 }
 
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(const std::string& path, int flags)
+        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
@@ -58,7 +60,8 @@ Files::Files(std::string folder) : folder_(std::move(folder)) {}
 bool Files::isValidName(std::string_view name) {
     const auto parts = common::split(name, '/');
     return !parts.front().empty() && !parts.back().empty() && parts.back() != "." &&
-           name.find('\0') == std::string_view::npos && std::find(parts.begin(), parts.end(), "..") == parts.end();
+           name.find('\0') == std::string_view::npos &&
+           std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
 bool Files::exists(std::string_view name) const {

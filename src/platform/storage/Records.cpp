@@ -72,8 +72,8 @@ Value::Map Records::load(std::string_view name) const {
         for (int attempt = 2; files_.exists(aside); ++attempt) {
             aside = fmt::format("{}.unreadable{}", file, attempt);
         }
-        log_.error(fmt::format("{}/{}: the record cannot be read ({}); setting it aside as {}", files_.folder(),
-                               file, error.what(), aside));
+        log_.error(fmt::format("{}/{}: the record cannot be read ({}); setting it aside as {}",
+                               files_.folder(), file, error.what(), aside));
         try {
             files_.rename(file, aside);
         } catch (const common::Error& stuck) {

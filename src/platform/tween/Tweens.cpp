@@ -77,7 +77,8 @@ constexpr std::array<Accessors, 7> PROPERTIES = {{
     {[](const Node& node) { return node.scaleX(); }, [](Node& node, double value) { node.setScaleX(value); }},
     {[](const Node& node) { return node.scaleY(); }, [](Node& node, double value) { node.setScaleY(value); }},
     {[](const Node& node) { return node.scaleX(); }, [](Node& node, double value) { node.setScale(value); }},
-    {[](const Node& node) { return node.rotation(); }, [](Node& node, double value) { node.setRotation(value); }},
+    {[](const Node& node) { return node.rotation(); },
+     [](Node& node, double value) { node.setRotation(value); }},
     {[](const Node& node) { return node.alpha(); }, [](Node& node, double value) { node.setAlpha(value); }},
 }};
 
