@@ -1,0 +1,28 @@
+#include "game/menu/items/CustomStateButton.h"
+
+#include "game/core/ActionManager.h"
+#include "game/core/GameState.h"
+#include "game/core/Services.h"
+
+namespace game {
+
+std::string CustomStateButton::getBaseText() const {
+    return attribute(isOn() ? "trueStateText" : "falseStateText");
+}
+
+void CustomStateButton::buttonClick() {
+    if (attributeIs("action", "toggleVar")) {
+        services().state.set(attribute("varName"), isOn() ? "false" : "true");
+    } else {
+        services().actions.doAction(attribute("action"));
+    }
+    setText();
+    sendSoundHook("buttonClickSound");
+}
+
+bool CustomStateButton::isOn() const {
+    const GameValue& value = services().state.get(attribute("varName"));
+    return value.isTrue() || value.equals(true);
+}
+
+} // namespace game

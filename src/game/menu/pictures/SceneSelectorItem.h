@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/menu/pictures/SceneGridItem.h"
+
+namespace game {
+
+/// The scene selector with one thumbnail for each picture of the list "images".
+class SceneSelectorItem final : public SceneGridItem {
+public:
+    using SceneGridItem::SceneGridItem;
+
+private:
+    double sceneCount() const override;
+    std::string packedKey(std::size_t scene) const override;
+    std::shared_ptr<platform::Bitmap> makeThumbnail(std::size_t scene,
+                                                    const platform::Bitmap& picture) const override;
+};
+
+} // namespace game
