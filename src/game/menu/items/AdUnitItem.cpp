@@ -38,7 +38,7 @@ void AdUnitItem::show(const platform::Module& module) {
         return;
     }
     try {
-        adUnit_->addChild(module.createDisplay());
+        adUnit_->addChild(module.createDisplay(services().runtime.fonts()));
     } catch (const common::Error&) {
         // A broken ad is the network's concern, and not the player's.
     }
