@@ -1,6 +1,7 @@
 #include "packer/install/Converters.h"
 
 #include "packer/picture/Artwork.h"
+#include "packer/sound/Tune.h"
 #include "packer/source/Files.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@ constexpr Converter CONVERTERS[] = {
     {"xml", "xml", assembleDocument},
     {"svg", "png", renderArtwork},
     {"svg", "jpg", renderArtwork},
+    {"abc", "mp3", renderTune},
 };
 
 } // namespace
