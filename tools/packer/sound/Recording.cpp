@@ -12,13 +12,13 @@
 namespace packer {
 namespace {
 
-/// Leaves room for the overshoot that MP3 adds.
-constexpr double HIGHEST_PEAK = 0.75;
+/// Leaves room for the overshoot that MP3 adds, and for whatever else is playing.
+constexpr double HIGHEST_PEAK = 0.5;
 constexpr double QUIETEST_HEARD = 0.002;
 constexpr std::size_t LOUDNESS_SAMPLES = Recording::SAMPLE_RATE / 5 * Recording::CHANNELS;
 constexpr std::size_t TAIL_FADE_FRAMES = Recording::SAMPLE_RATE / 50;
 constexpr std::size_t SEAM_FADE_FRAMES = Recording::SAMPLE_RATE / 500;
-/// From 0 (best) to 1 (smallest); about 130 kbit/s for the music.
+/// From 0 (best) to 1 (smallest).
 constexpr double COMPRESSION = 0.3;
 
 } // namespace
@@ -85,7 +85,8 @@ void Recording::writeMp3(const std::filesystem::path& file) const {
     format.samplerate = SAMPLE_RATE;
     format.channels = int(CHANNELS);
     format.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> out(sf_open(file.c_str(), SFM_WRITE, &format), sf_close);
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> out(sf_open(file.c_str(), SFM_WRITE, &format),
+                                                            sf_close);
     double compression = COMPRESSION;
     const auto count = sf_count_t(frames());
     if (!out || !sf_command(out.get(), SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression) ||

@@ -41,7 +41,8 @@ void configure(fluid_settings_t* settings) {
 void playBlock(fluid_synth_t* synth, std::vector<float>& samples) {
     const std::size_t start = samples.size();
     samples.resize(start + BLOCK_FRAMES * Recording::CHANNELS);
-    if (fluid_synth_write_float(synth, BLOCK_FRAMES, &samples[start], 0, 2, &samples[start], 1, 2) != FLUID_OK) {
+    if (fluid_synth_write_float(synth, BLOCK_FRAMES, &samples[start], 0, 2, &samples[start], 1, 2) !=
+        FLUID_OK) {
         throw common::Error("the synthesizer failed");
     }
 }
