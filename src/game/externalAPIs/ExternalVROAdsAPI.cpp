@@ -89,8 +89,7 @@ void ExternalVROAdsAPI::download() {
 
 void ExternalVROAdsAPI::downloaded(const std::string& bytes, const std::string& address) {
     try {
-        module_ = std::make_shared<platform::AdModule>(runtime_.scheduler(),
-                                                       *platform::Module::read(bytes, address));
+        module_ = std::make_shared<platform::AdModule>(runtime_, *platform::Module::read(bytes, address));
     } catch (const common::Error& error) {
         status_ = Status::Failed;
         runtime_.log().error(error.what());

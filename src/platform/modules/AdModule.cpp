@@ -1,8 +1,8 @@
 #include "platform/modules/AdModule.h"
 
 #include "common/Error.h"
+#include "platform/Runtime.h"
 #include "platform/display/Clip.h"
-#include "platform/loop/Scheduler.h"
 #include "platform/modules/Module.h"
 
 #include <fmt/core.h>
@@ -22,12 +22,12 @@ bool isWithinCloseButton(const Node* node) {
 
 } // namespace
 
-AdModule::AdModule(Scheduler& scheduler, const Module& module) : scheduler_(scheduler) {
+AdModule::AdModule(Runtime& runtime, const Module& module) : scheduler_(runtime.scheduler()) {
     if (!module.library().empty()) {
         throw common::Error(fmt::format("{}: an ad module may not name a library", module.address()));
     }
-    adverts_ = module.createDisplay();
-    setScope(scheduler.scope());
+    adverts_ = module.createDisplay(runtime.fonts());
+    setScope(scheduler_.scope());
 }
 
 void AdModule::setComponentSize(Size area) {

@@ -10,6 +10,7 @@ namespace platform {
 
 class Clip;
 class Module;
+class Runtime;
 class Scheduler;
 
 /// What stands in for the code of a partner's ad module, since a download is only ever data.
@@ -19,7 +20,7 @@ class Scheduler;
 class AdModule : public Container {
 public:
     /// Throws a `common::Error` when the module names a library or its display tree is malformed.
-    AdModule(Scheduler& scheduler, const Module& module);
+    AdModule(Runtime& runtime, const Module& module);
 
     double componentWidth() const { return area_.width; }
     double componentHeight() const { return area_.height; }

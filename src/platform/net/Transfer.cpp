@@ -19,7 +19,7 @@ Transfer::Transfer(HttpRequest request, const std::string& certificates) : reque
     set(CURLOPT_URL, request_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_FOLLOWLOCATION, request_.redirects == Redirects::Follow ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
     set(CURLOPT_CONNECTTIMEOUT, SILENCE_SECONDS);
     set(CURLOPT_LOW_SPEED_TIME, SILENCE_SECONDS);

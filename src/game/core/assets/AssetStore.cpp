@@ -43,7 +43,7 @@ void AssetStore::registerAsset(const std::string& key, const platform::Asset& as
         overwritePicture(key, asset);
         break;
     case platform::Asset::Kind::Clip:
-        entries_.emplace(key, StoredClip{asset.createClip(), asset});
+        entries_.emplace(key, StoredClip{asset.createClip(runtime_.fonts()), asset});
         break;
     case platform::Asset::Kind::Sound:
         registerSoundAsset(key, asset.createSound());
