@@ -1,0 +1,244 @@
+#include "game/GameManager.h"
+
+#include "common/Numbers.h"
+#include "game/core/ActionManager.h"
+#include "game/core/AssetLibrary.h"
+#include "game/core/GameData.h"
+#include "game/core/GameState.h"
+#include "game/core/Services.h"
+#include "game/core/SoundManager.h"
+#include "game/menu/MenuScreenManager.h"
+#include "platform/Runtime.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Log.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr double LEVEL_SECONDS = 180;
+constexpr double FULL_HINT_POWER = 1000;
+constexpr double HINTS_OF_A_NEW_GAME = 6;
+constexpr double ITEMS_TO_MEMORIZE = 3;
+
+/// What a new game and a continued one have in common.
+void startGame(GameState& state, double level, double hints) {
+    state.score = 0;
+    state.currentLevel = level;
+    state.displayPageNumber = level + 1;
+    state.timeLeft = LEVEL_SECONDS;
+    state.hintPower = FULL_HINT_POWER;
+    state.hintAvailable = "true";
+    state.hintsLeft = hints;
+    state.gameInProgress = "true";
+}
+
+void raiseTo(NumberVariable& variable, double value) {
+    if (variable < value) {
+        variable = value;
+    }
+}
+
+} // namespace
+
+GameManager::GameManager(Services& services) : services_(services) {
+    services.state.totalScenes = services.scenes.levelCount();
+}
+
+void GameManager::begin() {
+    menus_ = MenuScreenManager::create(services_);
+    addChild(menus_);
+    registerActions();
+    services_.sound.playMusic();
+    // The saved values win over the start values, which the preloader has applied since they were first read.
+    services_.state.loadPreviousGame();
+    services_.state.markGameBegun();
+    menus_->renderMenu("root");
+}
+
+void GameManager::registerActions() {
+    using Text = const std::string&;
+    ActionManager& actions = services_.actions;
+    actions_ += actions.registerAction("showMenu", [this](Text id) { menus_->renderMenu(id); });
+    actions_ += actions.registerAction("toggleMusic", [this] { toggleMusic(); });
+    actions_ += actions.registerAction("toggleSounds", [this] { toggleSounds(); });
+    actions_ += actions.registerAction("toggleFullScreen", [this] { toggleFullScreen(); });
+    actions_ += actions.registerAction("newGame", [this] { newGame(); });
+    actions_ += actions.registerAction("stopMusic", [this] { services_.sound.stopMusic(); });
+    actions_ += actions.registerAction("stopSounds", [this] { services_.sound.stopSounds(); });
+    actions_ += actions.registerAction("resumeMusic", [this] { resumeMusic(); });
+    actions_ += actions.registerAction("endGame", [this] { endGame(); });
+    actions_ += actions.registerAction("continueGame", [this] { continueGame(); });
+    actions_ += actions.registerAction("toggleCasualMode", [this] { toggleCasualMode(); });
+    actions_ +=
+        actions.registerAction("showScene", [this](Text scene, Text menu) { showScene(scene, menu); });
+    actions_ += actions.registerAction(
+        "showSceneNum", [this](Text level, Text menu) { showSceneNum(common::toNumber(level), menu); });
+    actions_ += actions.registerAction("pauseGame", [this] { setPlay(Play::Paused); });
+    actions_ += actions.registerAction("resumeGameButton", [this] { setPlay(Play::Running); });
+    actions_ += actions.registerAction("setScene", [this](Text level) { setScene(common::toNumber(level)); });
+}
+
+void GameManager::toggleMusic() {
+    TextVariable& musicOn = services_.state.musicOn;
+    musicOn = !musicOn.isTrue();
+    if (musicOn.isTrue()) {
+        services_.sound.playMusic();
+    } else {
+        services_.sound.stopMusic();
+    }
+}
+
+void GameManager::toggleSounds() {
+    TextVariable& soundsOn = services_.state.soundsOn;
+    soundsOn = !soundsOn.isTrue();
+    if (!soundsOn.isTrue()) {
+        services_.sound.stopSounds();
+    }
+}
+
+void GameManager::toggleFullScreen() {
+    const bool fullScreen = !services_.state.fullScreenMode.isTrue();
+    services_.runtime.stage().setFullScreen(fullScreen);
+    services_.state.fullScreenMode = fullScreen;
+}
+
+void GameManager::toggleCasualMode() {
+    services_.state.casualMode = !services_.state.casualMode.isTrue();
+}
+
+void GameManager::resumeMusic() {
+    if (services_.state.musicOn.isTrue()) {
+        services_.sound.playMusic();
+    }
+}
+
+void GameManager::newGame() {
+    GameState& state = services_.state;
+    startGame(state, 0, HINTS_OF_A_NEW_GAME);
+    state.itemsToMemorizePerLevel = ITEMS_TO_MEMORIZE;
+    state.previousMode = state.currentMode.value();
+    state.totalScenes = services_.scenes.levelCount();
+    state.comboPower = 0;
+    services_.actions.doAction("playSound,sounds/startGame.mp3");
+}
+
+void GameManager::continueGame() {
+    GameState& state = services_.state;
+    if (std::isnan(state.savedLevel.number())) {
+        newGame();
+    } else if (state.savedLevel >= state.totalScenes || findLevel(state.savedLevel)) {
+        startGame(state, state.savedLevel, state.savedHints);
+    } else {
+        return;
+    }
+    services_.actions.doAction("showSceneNum,{currentLevel},{currentMode}");
+}
+
+void GameManager::endGame() {
+    services_.state.gameInProgress = "false";
+    runVariable("onEndGameAction");
+    services_.sound.stopLoop();
+    services_.actions.doAction("showMenu,won");
+    services_.state.saveProgress();
+    services_.actions.doAction("gameLevelEndGame");
+}
+
+void GameManager::setPlay(Play play) {
+    const bool paused = play == Play::Paused;
+    services_.actions.doAction(paused ? "pauseSingleSound" : "resumeSingleSound");
+    services_.state.gamePaused = paused;
+    services_.actions.doAction(paused ? "gameLevelPauseGame" : "gameLevelResumeGame");
+    if (services_.state.gameInProgress.isTrue()) {
+        runVariable(paused ? "onPauseAction" : "onResumeAction");
+    }
+}
+
+void GameManager::runVariable(const char* name) {
+    if (const GameValue& action = services_.state.get(name); action.isSet()) {
+        services_.actions.doAction(action.toText());
+    }
+}
+
+void GameManager::setScene(double number) {
+    const common::XmlElement level = findLevel(number);
+    if (!level) {
+        return;
+    }
+    services_.state.currentLevel = number;
+    // The play runs it again as the level starts, and markup is written for that.
+    if (const auto action = common::findAttribute(level, "onEnterAction")) {
+        services_.actions.doAction(*action);
+    }
+    showSceneNum(number, services_.state.currentMode.text());
+}
+
+void GameManager::showSceneNum(double number, const std::string& menu) {
+    GameState& state = services_.state;
+    if (number >= state.totalScenes) {
+        state.currentLevel = number;
+        services_.actions.doAction("showMenu,won");
+    } else if (const common::XmlElement level = findLevel(number)) {
+        state.currentLevel = number;
+        raiseTo(state.highestLevel, number);
+        raiseTo(state.highestSceneReached, number);
+        showScene(common::attribute(level, "name"), menu);
+    }
+}
+
+common::XmlElement GameManager::findLevel(double number) const {
+    const common::XmlElement level = services_.scenes.level(number);
+    if (!level) {
+        services_.runtime.log().error(fmt::format("No level has the number {}.", common::toText(number)));
+    }
+    return level;
+}
+
+void GameManager::showScene(const std::string& scene, const std::string& menu) {
+    menuLevelToShow_ = menu;
+    awaitedScene_ = scene;
+    services_.state.loadingNextLevel = "true";
+
+    const auto known = scenesLoaded_.find(scene);
+    const bool asked = known != scenesLoaded_.end();
+    if (services_.state.get("singleFile").isTrue() || (asked && known->second == Pack::Loaded)) {
+        enterScene();
+    } else if (!asked) {
+        loadScene(scene);
+    }
+}
+
+void GameManager::loadScene(const std::string& scene) {
+    scenesLoaded_[scene] = Pack::Loading;
+    services_.assets.loadAssetModule(AssetLibrary::packFile(scene),
+                                     [this, scene](AssetLibrary::Outcome outcome) {
+                                         const bool loaded = outcome == AssetLibrary::Outcome::Loaded;
+                                         if (loaded) {
+                                             scenesLoaded_[scene] = Pack::Loaded;
+                                         } else {
+                                             // Forgotten, so that asking again tries again.
+                                             scenesLoaded_.erase(scene);
+                                         }
+                                         if (awaitedScene_ != scene) {
+                                             return;
+                                         }
+                                         if (loaded) {
+                                             enterScene();
+                                         } else {
+                                             services_.state.loadingNextLevel = "false";
+                                         }
+                                     });
+}
+
+void GameManager::enterScene() {
+    awaitedScene_.reset();
+    services_.state.loadingNextLevel = "false";
+    services_.state.markLevelEntered();
+    services_.actions.doAction("showMenu," + menuLevelToShow_);
+}
+
+} // namespace game
