@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/extensions/Bridge.h"
+
+namespace host {
+
+/// The partner's rewards extension. Without it, or when it fails, nothing happens.
+class LootsieExtension {
+public:
+    static constexpr std::string_view EXTENSION_ID = "com.vro.LootsieExtension";
+
+    explicit LootsieExtension(platform::Runtime& runtime) : bridge_(runtime, EXTENSION_ID) {}
+
+    void init(const std::optional<std::string>& key) const;
+    void awardAchievement(std::string_view achievementId, std::string_view positionId = "") const;
+    void showWebView() const;
+
+private:
+    Bridge bridge_;
+};
+
+} // namespace host
