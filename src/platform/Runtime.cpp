@@ -67,6 +67,10 @@ WindowSystem& Runtime::windows() const {
     return system_.windows();
 }
 
+Signal<>& Runtime::exiting() const {
+    return system_.exiting;
+}
+
 void Runtime::exit() {
     system_.exit();
 }

@@ -60,6 +60,8 @@ public:
 
     /// Ends the app once the handler that is running has returned.
     void exit();
+    /// The last chance to tidy up. Listen through `scheduler().listen`.
+    Signal<>& exiting() const;
 
     System& system() const { return system_; }
 

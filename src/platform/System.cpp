@@ -74,6 +74,13 @@ bool System::settle(double limit) {
     return true;
 }
 
+void System::exit() {
+    if (!exited_) {
+        exited_ = true;
+        exiting.emit();
+    }
+}
+
 void System::installExtensions() {
     for (const common::XmlElement extension : descriptor_.root().child("extensions").children("extension")) {
         const std::string script = common::attribute(extension, "script");

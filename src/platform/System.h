@@ -46,7 +46,7 @@ public:
     /// when `limit` milliseconds were not enough.
     bool settle(double limit);
 
-    void exit() { exited_ = true; }
+    void exit();
     bool exited() const { return exited_; }
 
     const Descriptor& descriptor() const { return descriptor_; }
@@ -64,6 +64,8 @@ public:
 
     /// The uncaught errors of every module.
     Signal<const UncaughtError&> uncaughtError;
+    /// Emitted once, when the app has been told to end and everything in it is still there.
+    Signal<> exiting;
 
 private:
     void installExtensions();

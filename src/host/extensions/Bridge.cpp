@@ -38,6 +38,10 @@ std::optional<platform::Value> Bridge::attempt(std::string_view function, const 
     }
 }
 
+bool Bridge::ask(std::string_view function) const {
+    return attempt(function).value_or(false).toFlag();
+}
+
 std::string Bridge::askText(std::string_view function, std::string_view whenAbsent,
                             std::string_view whenFailed) const {
     const auto answer = attempt(function);

@@ -32,6 +32,8 @@ public:
     platform::Value call(std::string_view function, const Arguments& arguments = {}) const;
     /// Gives nothing where `call` would throw.
     std::optional<platform::Value> attempt(std::string_view function, const Arguments& arguments = {}) const;
+    /// For a function that answers yes or no. It is no where `call` would throw.
+    bool ask(std::string_view function) const;
     /// For a function that answers a text. An answer of another kind reads as the empty text.
     std::string askText(std::string_view function, std::string_view whenAbsent,
                         std::string_view whenFailed) const;

@@ -14,7 +14,7 @@ HualeExtension::HualeExtension(platform::Runtime& runtime) : bridge_(runtime, "s
 }
 
 void HualeExtension::showInterstitial() const {
-    bridge_.call("showAd", {INTERSTITIAL_MODE, PASS_LEVEL_POSITION});
+    bridge_.attempt("showAd", {INTERSTITIAL_MODE, PASS_LEVEL_POSITION});
 }
 
 void HualeExtension::showMoreGames() const {
@@ -22,7 +22,7 @@ void HualeExtension::showMoreGames() const {
 }
 
 void HualeExtension::quit() const {
-    bridge_.call("quit");
+    bridge_.attempt("quit");
 }
 
 } // namespace host

@@ -5,12 +5,13 @@
 namespace host {
 
 /// The Huale network's SDK, which besides adverts brings a more-games screen and a quit dialog of its own.
-/// Everything here throws a `common::Error` when the extension is absent or fails.
 class HualeExtension {
 public:
+    /// Throws a `common::Error` when the extension is absent.
     explicit HualeExtension(platform::Runtime& runtime);
 
     void showInterstitial() const;
+    /// Throws a `common::Error` when the SDK cannot show its screen.
     void showMoreGames() const;
     void quit() const;
 

@@ -37,7 +37,7 @@ EasyPushNotificationManager::EasyPushNotificationManager(Environment& environmen
 }
 
 bool EasyPushNotificationManager::start() {
-    if (!sdk_.supported() || !sdk_.attempt("areNotificationsAvailable").value_or(false).toFlag()) {
+    if (!sdk_.supported() || !sdk_.ask("areNotificationsAvailable")) {
         return false;
     }
     environment_.debug.textDebug("InitGameThrive EasyPush system");
