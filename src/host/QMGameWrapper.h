@@ -19,6 +19,9 @@ public:
     explicit QMGameWrapper(platform::Runtime& runtime);
     ~QMGameWrapper() override;
 
+    /// What the start-up has made so far; null until the host has reached the stage.
+    Startup* startup() const { return startup_.get(); }
+
 private:
     void init();
 

@@ -32,7 +32,11 @@ std::vector<common::XmlElement> advertsOf(const common::XmlDocument& list) {
 } // namespace
 
 InGameAd::InGameAd(Environment& environment, AppContext& context, QMGameDataAPI& gameData, std::string gameId)
-    : environment_(environment), context_(context), gameData_(gameData), gameId_(std::move(gameId)) {}
+    : log([&environment](const std::string& text, LogLevel level) { environment.console.log(text, level); }),
+      environment_(environment),
+      context_(context),
+      gameData_(gameData),
+      gameId_(std::move(gameId)) {}
 
 InGameAd::~InGameAd() {
     if (container_) {

@@ -36,8 +36,8 @@ public:
     /// Ends a banner that has been placed: from then on nothing that it is asked has any effect.
     void shutdownAd();
 
-    /// Where the lines for the test console go.
-    std::function<void(const std::string&, LogLevel)> log = [](const std::string&, LogLevel) {};
+    /// Where the lines for the test console go: at first, to the console log.
+    std::function<void(const std::string&, LogLevel)> log;
 
 private:
     void loadFeed();

@@ -24,10 +24,9 @@ void ScreenAnalytics::start() {
     trackView("GameLaunch");
 }
 
-void ScreenAnalytics::trackView(std::string_view name) const {
-    if (trackingGame_) {
-        bridge_.attempt("trackView", {textOrNone(environment_.settings.getSetting("ana")), name});
-    }
+bool ScreenAnalytics::trackView(std::string_view name) const {
+    return !trackingGame_ ||
+           bridge_.attempt("trackView", {textOrNone(environment_.settings.getSetting("ana")), name});
 }
 
 } // namespace host

@@ -15,8 +15,8 @@ public:
     void start();
     bool trackingGame() const { return trackingGame_; }
 
-    /// Does nothing unless tracking has begun.
-    void trackView(std::string_view name) const;
+    /// Does nothing unless tracking has begun. False when the service fails the call.
+    bool trackView(std::string_view name) const;
 
 private:
     Environment& environment_;

@@ -15,6 +15,9 @@ void ScreenLayout::measure() {
     originalWidth_ = stage_.stageWidth();
     originalHeight_ = stage_.stageHeight();
     orientation_ = originalWidth_ > originalHeight_ ? "landscape" : "portrait";
+    if (stage_.supportsOrientationChange()) {
+        initialOrientation_ = stage_.orientation();
+    }
 }
 
 bool ScreenLayout::stageHasKnownSize() const {
@@ -23,6 +26,14 @@ bool ScreenLayout::stageHasKnownSize() const {
                stage_.stageHeight() <= height;
     };
     return isAbout(DESIGN_LONG_SIDE, DESIGN_SHORT_SIDE) || isAbout(DESIGN_SHORT_SIDE, DESIGN_LONG_SIDE);
+}
+
+double ScreenLayout::spareWidth() const {
+    return stage_.stageWidth() - originalWidth_;
+}
+
+double ScreenLayout::spareHeight() const {
+    return stage_.stageHeight() - originalHeight_;
 }
 
 bool ScreenLayout::panelsScaleThemselves() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 class Node;
 class Stage;
+enum class Orientation;
 } // namespace platform
 
 namespace host {
@@ -30,11 +32,17 @@ public:
     std::string_view orientation() const { return orientation_; }
     bool landscape() const { return orientation_ == "landscape"; }
 
+    /// How the stage was turned when it was measured; none on a device that does not turn.
+    std::optional<platform::Orientation> initialOrientation() const { return initialOrientation_; }
+
     double designWidth() const { return landscape() ? DESIGN_LONG_SIDE : DESIGN_SHORT_SIDE; }
     double designHeight() const { return landscape() ? DESIGN_SHORT_SIDE : DESIGN_LONG_SIDE; }
 
     /// Whether the stage has the design size, or lacks no more of its height than a status bar takes.
     bool stageHasKnownSize() const;
+    /// How much larger the stage is now than it was measured; negative where it has shrunk.
+    double spareWidth() const;
+    double spareHeight() const;
 
     /// Whether `stg` is "noScaleForced": the stage is not scaled, so each panel has to scale itself.
     bool panelsScaleThemselves() const;
@@ -58,6 +66,7 @@ private:
     double originalWidth_ = 0;
     double originalHeight_ = 0;
     std::string_view orientation_ = "unknown";
+    std::optional<platform::Orientation> initialOrientation_;
     std::string renderMode_ = "cpu";
     bool useExactScale_ = false;
 };

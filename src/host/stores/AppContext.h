@@ -40,8 +40,9 @@ public:
     /// False where the store forbids pages that lead to other stores.
     bool useMoreGames() const;
 
-    /// Empty when the deployment names no such site.
+    /// The sites that list our other games, and those with coins. Empty when the deployment names none.
     std::string moreGamesBaseURL() const;
+    std::string coinGamesBaseURL() const;
     /// The house-ad feed, up to and including "?d=" and the platform's name. Empty when the deployment
     /// names no house-ad server.
     std::string inGameAdURL() const;
@@ -52,6 +53,8 @@ public:
     const std::vector<AppPurchasePageLinks>& directLinks() const { return directLinks_; }
     /// The first direct link for the package, or null.
     const AppPurchasePageLinks* findDirectLink(const std::string& packageName) const;
+    /// Opens the link, and reports that as a statistic.
+    void openDirectLink(const AppPurchasePageLinks& link) const;
     /// What precedes a package name in this store's links, where such links can be made up.
     std::optional<std::string> defaultDirectLink() const;
     /// The tail by which a store learns that this app sent the visitor.
@@ -70,6 +73,7 @@ private:
 
     const Store& store_;
     Environment& environment_;
+    QMGameDataAPI& gameData_;
     std::unique_ptr<IURLHandler> urlHandler_;
     std::vector<AppPurchasePageLinks> directLinks_;
     platform::Connection directLinksLoad_;

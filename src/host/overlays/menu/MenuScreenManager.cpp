@@ -1,0 +1,42 @@
+#include "host/overlays/menu/MenuScreenManager.h"
+
+#include "host/overlays/ActionManager.h"
+#include "host/overlays/menu/MenuScreen.h"
+
+namespace host {
+
+MenuScreenManager::MenuScreenManager(const MenuServices& services, common::XmlDocument document,
+                                     std::string overlayName)
+    : services_(services),
+      document_(std::move(document)),
+      overlayName_(std::move(overlayName)),
+      showMenuAction_(services.actions.registerAction(
+          MenuScreen::SHOW_MENU + overlayName_, [this](const std::string& menuId) { renderMenu(menuId); })) {}
+
+void MenuScreenManager::renderMenu(const std::string& menuId) {
+    if (currentMenu_) {
+        currentMenu_->dispose();
+        currentMenu_->removeFromParent();
+    }
+    // Held here too, since one of its enter actions may replace it.
+    const auto screen = std::make_shared<MenuScreen>(
+        services_, document_, common::findChild(document_.root(), "menu", "id", menuId), overlayName_);
+    currentMenu_ = screen;
+    addChildAt(screen, 0);
+    screen->renderMenu();
+}
+
+void MenuScreenManager::hide() {
+    setVisible(false);
+    if (currentMenu_) {
+        currentMenu_->dispose();
+    }
+}
+
+void MenuScreenManager::update() {
+    if (currentMenu_) {
+        currentMenu_->update();
+    }
+}
+
+} // namespace host
