@@ -65,8 +65,17 @@ protected:
 private:
     friend class DamageTracker;
 
+    /// A node that has to be told of a change of stage, with the scope to tell it in.
+    struct Notice {
+        std::shared_ptr<Node> node;
+        std::shared_ptr<Scope> scope;
+    };
+    using Notices = std::vector<Notice>;
+
     void unlink(Node& child);
-    static void moveToStage(Node& node, Stage* stage, const std::shared_ptr<Scope>& scope);
+    /// Takes `child` out, and gives those that have left the stage with it.
+    Notices detach(const std::shared_ptr<Node>& child);
+    static void moveToStage(const std::shared_ptr<Node>& node, Stage* stage, Notices& notices);
 
     std::vector<std::shared_ptr<Node>> children_;
     Graphics graphics_;

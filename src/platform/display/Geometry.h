@@ -81,6 +81,8 @@ struct Matrix {
     /// None when the transform flattens the plane or holds something that is no number.
     std::optional<Matrix> inverted() const;
     Point map(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+    /// Whether it neither turns nor shears.
+    bool axisAligned() const { return b == 0 && c == 0; }
     /// The box around the mapped rectangle.
     Rect mapBounds(const Rect& rect) const;
 

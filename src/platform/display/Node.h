@@ -15,12 +15,12 @@ namespace platform {
 
 class Canvas;
 class Container;
+class InputHandler;
 class Layer;
 class Placement;
 class RippleField;
 class Scope;
 class Stage;
-enum class Cursor;
 
 enum class NodeKind { Container, Picture, Shape, Text, Web };
 enum class BlendMode { Normal, Add };
@@ -168,7 +168,11 @@ protected:
 
     virtual Rect contentBounds() const { return {}; }
     virtual bool contentCovers(Point local) const { return contentBounds().contains(local); }
+    /// The part of the content's bounds in which anything shows.
+    virtual Rect inkBounds() const { return contentBounds(); }
     virtual void paintContent(Canvas&) const {}
+    /// Whether the content's pixels are worth keeping from one frame to the next.
+    virtual bool costlyToPaint() const { return false; }
     /// Adds the content's outline to the canvas's path, for use as a mask.
     virtual void traceContent(Canvas& canvas) const;
     /// The pixels per unit beyond which the content gains no detail; none for outlines and text.
@@ -178,21 +182,6 @@ protected:
     /// Has the node drawn again.
     void invalidateContent();
 
-    /// What an editable node does with the input that no listener has prevented.
-    class InputHandler {
-    public:
-        virtual ~InputHandler() = default;
-        virtual Cursor cursor() const = 0;
-        virtual void focusChanged(bool focused) = 0;
-        virtual void pointerPressed(Point local) = 0;
-        /// Also called beyond the node's edge for as long as a press on it lasts.
-        virtual void pointerMoved(Point local) = 0;
-        virtual void pointerReleased(Point local) = 0;
-        /// False leaves the wheel to pinch.
-        virtual bool scroll(Point local, Point notches) = 0;
-        virtual void keyPressed(const KeyEvent& event) = 0;
-        virtual void textTyped(const std::string& text) = 0;
-    };
     /// A node that has one takes the focus when it is pressed.
     virtual InputHandler* inputHandler() { return nullptr; }
 
@@ -201,14 +190,21 @@ private:
     friend class DamageTracker;
     friend class HitTester;
     friend class InputRouter;
-    friend class Layer;
+    friend class InputHandler;
+class Layer;
     friend class Painter;
     friend class Placement;
     friend class Ripple;
+    friend class Stage;
 
     void setNumber(double& field, double value);
     /// For a change that leaves the node's own pixels as they are.
     void invalidatePlacement();
+    /// Tells the ancestors, as far as the change can be seen.
+    void reportChange();
+    bool shows() const { return visible_ && alpha_ > 0 && masked_ == nullptr; }
+    /// Whether the subtree is drawn into a layer, whose pixels are then worked on.
+    bool hasEffects() const;
     Rect boundsUnder(const Placement& placement) const;
 
     std::string name_;

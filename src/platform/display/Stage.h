@@ -105,7 +105,8 @@ public:
 
 private:
     void changeView(const std::function<void()>& change);
-    void redraw(const PixelRect& area);
+    /// The part of the window that shows nodes.
+    PixelRect shownArea() const;
 
     Size authoredSize_;
     PixelRect viewport_;
@@ -120,7 +121,7 @@ private:
 
     InputRouter input_;
     std::shared_ptr<Clipboard> clipboard_;
-    std::unique_ptr<Bitmap> frame_;
+    std::shared_ptr<Bitmap> frame_;
     bool redrawAll_ = true;
     RenderCounters counters_;
 };

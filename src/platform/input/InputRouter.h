@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/input/Events.h"
-#include "platform/loop/Signal.h"
+#include "platform/input/InputHandler.h"
 
 #include <memory>
 #include <string>
@@ -9,8 +9,6 @@
 namespace platform {
 
 class Stage;
-
-enum class Cursor { Arrow, Hand, Text };
 
 /// The one way by which input enters a stage, be it from a window, the driver or a test. It finds each
 /// event's target, and keeps the hover and the focus. Positions are the stage's.
@@ -46,15 +44,20 @@ public:
     Point pointer() const { return pointer_; }
     Cursor cursor() const;
 
-    std::shared_ptr<Node> focus() const;
+    std::shared_ptr<Node> focus() const { return focus_.lock(); }
     /// Null takes the focus away. A node that leaves the stage loses it without being told.
     void setFocus(const std::shared_ptr<Node>& node);
+
+    /// For a node that leaves the stage.
+    void forget(const Node& node);
 
 private:
     std::shared_ptr<Node> targetUnderPointer() const;
     std::shared_ptr<Node> keyTarget() const;
-    std::shared_ptr<Node> ifOnStage(const std::weak_ptr<Node>& node) const;
     void hover(const std::shared_ptr<Node>& node);
+    /// Runs `action` on the node's input handler, if it has one and is still on the stage.
+    template <typename Action>
+    void handle(const std::shared_ptr<Node>& node, Action action);
 
     Stage& stage_;
     Point pointer_;

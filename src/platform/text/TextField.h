@@ -79,7 +79,9 @@ public:
 
 protected:
     Rect contentBounds() const override;
+    Rect inkBounds() const override;
     void paintContent(Canvas& canvas) const override;
+    bool costlyToPaint() const override { return true; }
     void stageChanged() override;
     InputHandler* inputHandler() override;
 
@@ -87,7 +89,12 @@ private:
     friend class TextEditor;
 
     const TextLayout& layout() const;
+    void assign(StyledText text);
     void invalidateLayout();
+    template <typename Value>
+    void setAndLayOut(Value& field, const Value& value);
+    /// From the layout's units to the field's.
+    Matrix textMatrix() const;
     Size boxSize() const;
 
     TextFormat defaultFormat_;

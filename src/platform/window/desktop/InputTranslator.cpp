@@ -1,0 +1,144 @@
+#include "platform/window/desktop/InputTranslator.h"
+
+#include "platform/display/Stage.h"
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+Key keyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    default:
+        return keyNamed(SDL_GetKeyName(code));
+    }
+}
+
+double distance(Point from, Point to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+} // namespace
+
+void InputTranslator::setWindow(Size points, double pixelsPerPoint) {
+    points_ = points;
+    pixelsPerPoint_ = pixelsPerPoint;
+}
+
+Point InputTranslator::toStage(double x, double y) const {
+    return stage_.viewMatrix().inverted().value_or(Matrix{}).map({x * pixelsPerPoint_, y * pixelsPerPoint_});
+}
+
+void InputTranslator::translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        translateMotion(event.motion);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        translateButton(event.button);
+        break;
+    case SDL_MOUSEWHEEL:
+        stage_.input().turnWheel({event.wheel.preciseX, event.wheel.preciseY});
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        translateKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        stage_.input().typeText(event.text.text);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        translateFinger(event.tfinger);
+        break;
+    default:
+        break;
+    }
+}
+
+void InputTranslator::translateMotion(const SDL_MouseMotionEvent& event) {
+    const Point position = toStage(event.x, event.y);
+    if (panningFrom_ && (event.state & SDL_BUTTON_RMASK)) {
+        // The pointer stays where the drag began, so that the whole drag reaches one target.
+        const Point from = *std::exchange(panningFrom_, position);
+        stage_.input().pan(position.x - from.x, position.y - from.y);
+    } else {
+        stage_.input().movePointer(position);
+    }
+}
+
+void InputTranslator::translateButton(const SDL_MouseButtonEvent& event) {
+    const Point position = toStage(event.x, event.y);
+    const bool pressed = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_RIGHT) {
+        panningFrom_ = pressed ? std::optional(position) : std::nullopt;
+        stage_.input().movePointer(position);
+    } else if (event.button == SDL_BUTTON_LEFT && pressed) {
+        stage_.input().pressPointer(position);
+    } else if (event.button == SDL_BUTTON_LEFT) {
+        stage_.input().releasePointer(position);
+    }
+}
+
+void InputTranslator::translateKey(const SDL_KeyboardEvent& event) {
+    const Key key = keyOf(event.keysym.sym);
+    // Holding the back key must not back out of one screen after another.
+    if (key == Key::Unknown || (key == Key::Back && event.repeat)) {
+        return;
+    }
+    const KeyModifiers modifiers{.shift = (event.keysym.mod & KMOD_SHIFT) != 0,
+                                 .control = (event.keysym.mod & KMOD_CTRL) != 0};
+    if (event.state == SDL_PRESSED) {
+        stage_.input().pressKey(key, modifiers);
+    } else {
+        stage_.input().releaseKey(key, modifiers);
+    }
+}
+
+void InputTranslator::translateFinger(const SDL_TouchFingerEvent& event) {
+    InputRouter& input = stage_.input();
+    const Point position = toStage(event.x * points_.width, event.y * points_.height);
+    if (event.type == SDL_FINGERDOWN) {
+        fingers_[event.fingerId] = position;
+        gesture_ = fingers_.size() > 1;
+        if (gesture_) {
+            input.cancelPointer();
+        } else {
+            input.pressPointer(position);
+        }
+    } else if (event.type == SDL_FINGERUP) {
+        if (fingers_.erase(event.fingerId) > 0 && !gesture_) {
+            input.releasePointer(position);
+            input.cancelPointer();
+        }
+    } else if (fingers_.contains(event.fingerId)) {
+        if (fingers_.size() == 2) {
+            moveGesture(event.fingerId, position);
+        } else if (!gesture_) {
+            input.movePointer(position);
+        }
+        fingers_[event.fingerId] = position;
+    }
+}
+
+void InputTranslator::moveGesture(SDL_FingerID finger, Point to) {
+    const Point from = fingers_[finger];
+    const Point other = (fingers_.begin()->first == finger ? *fingers_.rbegin() : *fingers_.begin()).second;
+    if (distance(other, from) > 0 && distance(other, to) > 0) {
+        stage_.input().pinch(distance(other, to) / distance(other, from));
+    }
+    // The point between the fingers moves half as far as one of them.
+    stage_.input().pan((to.x - from.x) / 2, (to.y - from.y) / 2);
+}
+
+} // namespace platform
