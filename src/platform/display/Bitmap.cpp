@@ -30,8 +30,11 @@ Transparency transparencyOf(Color color) {
 
 std::shared_ptr<Bitmap> Bitmap::create(double width, double height, Color fill, double density) {
     checkSize(width * density, height * density);
-    const auto pixelsFor = [density](double length) { return std::llround(std::ceil(length * density - 1e-6)); };
-    auto bitmap = std::make_shared<Bitmap>(pixelsFor(width), pixelsFor(height), transparencyOf(fill), density);
+    const auto pixelsFor = [density](double length) {
+        return std::llround(std::ceil(length * density - 1e-6));
+    };
+    auto bitmap =
+        std::make_shared<Bitmap>(pixelsFor(width), pixelsFor(height), transparencyOf(fill), density);
     bitmap->size_ = {width, height};
     bitmap->fill(fill);
     return bitmap;
@@ -110,7 +113,8 @@ void Bitmap::copyPixels(const Bitmap& source, const Rect& area, Point destinatio
     if (!source.opaque()) {
         transparency_ = Transparency::Transparent;
     }
-    const Matrix matrix = Matrix::translation(destination.x - area.x, destination.y - area.y).then(unitsToPixels());
+    const Matrix matrix =
+        Matrix::translation(destination.x - area.x, destination.y - area.y).then(unitsToPixels());
     Canvas canvas(*this, PixelRect::nearest(matrix.mapBounds(area.intersected(source.rect()))));
     canvas.setState({.matrix = matrix, .blend = Canvas::Blend::Replace});
     canvas.drawBitmap(source);
@@ -153,7 +157,8 @@ void Bitmap::invalidate() {
 
 const Bitmap& Bitmap::halved() const {
     if (!halved_) {
-        halved_ = std::make_unique<Bitmap>((pixelWidth_ + 1) / 2, (pixelHeight_ + 1) / 2, transparency_, density_ / 2);
+        halved_ = std::make_unique<Bitmap>((pixelWidth_ + 1) / 2, (pixelHeight_ + 1) / 2, transparency_,
+                                           density_ / 2);
         halved_->size_ = size_;
         for (int y = 0; y < halved_->pixelHeight_; ++y) {
             const std::uint32_t* upper = row(2 * y);
@@ -161,7 +166,8 @@ const Bitmap& Bitmap::halved() const {
             std::uint32_t* out = halved_->row(y);
             for (int left = 0; left < pixelWidth_; left += 2) {
                 const int right = std::min(left + 1, pixelWidth_ - 1);
-                *out++ = mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
+                *out++ =
+                    mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
             }
         }
     }

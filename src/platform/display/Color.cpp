@@ -10,7 +10,8 @@ ColorTransform ColorTransform::tint(std::uint32_t rgb, double amount) {
     return {kept, kept, kept, color.red() * amount, color.green() * amount, color.blue() * amount};
 }
 
-ColorTransform ColorTransform::between(const ColorTransform& from, const ColorTransform& to, double fraction) {
+ColorTransform ColorTransform::between(const ColorTransform& from, const ColorTransform& to,
+                                       double fraction) {
     return {std::lerp(from.redMultiplier, to.redMultiplier, fraction),
             std::lerp(from.greenMultiplier, to.greenMultiplier, fraction),
             std::lerp(from.blueMultiplier, to.blueMultiplier, fraction),

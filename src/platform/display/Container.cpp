@@ -1,8 +1,8 @@
 #include "platform/display/Container.h"
 
 #include "common/Error.h"
-#include "platform/display/Stage.h"
 #include "platform/display/Scoped.h"
+#include "platform/display/Stage.h"
 
 #include <fmt/core.h>
 
@@ -74,7 +74,8 @@ void Container::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
         removed = child->parent_->detach(child);
     }
 
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     child);
     child->parent_ = this;
     child->invalidatePlacement();
     Notices added;

@@ -38,7 +38,8 @@ std::shared_ptr<Bitmap> resizeImage(const Bitmap& source, int width, int height,
 }
 
 std::shared_ptr<Bitmap> cropImage(const Bitmap& source, const Rect& area) {
-    auto result = Bitmap::create(std::max(0.0, area.width), std::max(0.0, area.height), TRANSPARENT, source.density());
+    auto result =
+        Bitmap::create(std::max(0.0, area.width), std::max(0.0, area.height), TRANSPARENT, source.density());
     result->copyPixels(source, area, {0, 0});
     return result;
 }

@@ -190,8 +190,7 @@ private:
     friend class DamageTracker;
     friend class HitTester;
     friend class InputRouter;
-    friend class InputHandler;
-class Layer;
+    friend class Layer;
     friend class Painter;
     friend class Placement;
     friend class Ripple;

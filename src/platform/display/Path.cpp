@@ -25,7 +25,8 @@ Path rounded(const Rect& rect, double rx, double ry) {
     Path path;
     path.moveTo({left + rx, top}).lineTo({right - rx, top});
     path.curveTo({right - cx, top}, {right, top + cy}, {right, top + ry}).lineTo({right, bottom - ry});
-    path.curveTo({right, bottom - cy}, {right - cx, bottom}, {right - rx, bottom}).lineTo({left + rx, bottom});
+    path.curveTo({right, bottom - cy}, {right - cx, bottom}, {right - rx, bottom})
+        .lineTo({left + rx, bottom});
     path.curveTo({left + cx, bottom}, {left, bottom - cy}, {left, bottom - ry}).lineTo({left, top + ry});
     path.curveTo({left, top + cy}, {left + cx, top}, {left + rx, top}).close();
     return path;

@@ -17,8 +17,10 @@ std::string_view orientationName(Orientation orientation) {
 }
 
 Stage::Stage(int authoredWidth, int authoredHeight)
-    : viewport_{0, 0, std::max(authoredWidth, 1), std::max(authoredHeight, 1)}, input_(*this),
-      clipboard_(std::make_shared<Clipboard>()), frame_(Bitmap::create(0, 0)) {
+    : viewport_{0, 0, std::max(authoredWidth, 1), std::max(authoredHeight, 1)},
+      input_(*this),
+      clipboard_(std::make_shared<Clipboard>()),
+      frame_(Bitmap::create(0, 0)) {
     authoredSize_ = {viewport_.toRect().width, viewport_.toRect().height};
     setStageSilently(this);
 }

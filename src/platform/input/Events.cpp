@@ -29,7 +29,8 @@ Key keyNamed(std::string_view name) {
     if (capitals.size() == 1 && std::isalnum(static_cast<unsigned char>(capitals[0]))) {
         return Key{capitals[0]};
     }
-    const auto found = std::find_if(KEYS.begin(), KEYS.end(), [&](const auto& key) { return key.first == capitals; });
+    const auto found =
+        std::find_if(KEYS.begin(), KEYS.end(), [&](const auto& key) { return key.first == capitals; });
     return found == KEYS.end() ? Key::Unknown : found->second;
 }
 

@@ -47,9 +47,9 @@ bool HitTester::contentCovers(const Node& node, const Placement& placement) cons
 
 bool HitTester::maskCovers(const Node& mask, const Placement& placement) const {
     const auto children = mask.children();
-    return contentCovers(mask, placement) || std::any_of(children.begin(), children.end(), [&](const auto& child) {
-               return maskCovers(*child, placement.of(*child));
-           });
+    return contentCovers(mask, placement) ||
+           std::any_of(children.begin(), children.end(),
+                       [&](const auto& child) { return maskCovers(*child, placement.of(*child)); });
 }
 
 bool HitTester::clippedAway(const Node& node, const Placement& placement) const {

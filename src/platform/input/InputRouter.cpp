@@ -126,7 +126,8 @@ void InputRouter::turnWheel(Point notches) {
     const auto target = targetUnderPointer();
     bool used = bubble(target, &Node::wheelTurned, WheelEvent{at(pointer_), notches}).defaultPrevented;
     if (!used) {
-        handle(target, [&](auto& handler) { used = handler.scroll(target->globalToLocal(pointer_), notches); });
+        handle(target,
+               [&](auto& handler) { used = handler.scroll(target->globalToLocal(pointer_), notches); });
     }
     if (!used && notches.y != 0) {
         pinch(std::pow(PINCH_PER_NOTCH, notches.y));

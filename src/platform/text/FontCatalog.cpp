@@ -94,7 +94,8 @@ std::optional<FontCatalog::Face> FontCatalog::find(const std::string& name) {
     const FontPattern wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, toFontconfig(name));
     const Handle<FcObjectSet, FcObjectSetDestroy> nothing(FcObjectSetCreate());
-    const Handle<FcFontSet, FcFontSetDestroy> found(FcFontList(configuration_.get(), wanted.get(), nothing.get()));
+    const Handle<FcFontSet, FcFontSetDestroy> found(
+        FcFontList(configuration_.get(), wanted.get(), nothing.get()));
     if (!found || found->nfont == 0) {
         return std::nullopt;
     }
@@ -110,7 +111,9 @@ void FontCatalog::addAttributes(PangoAttrList* list, const TextFormat& format, u
     const Face face = find(format.font).value_or(faces_[DEFAULT_FONT]);
     const double size = format.size > MIN_SIZE ? std::min(format.size, MAX_SIZE) : MIN_SIZE;
     const int weight = format.bold ? std::max<int>(face.weight, PANGO_WEIGHT_BOLD) : face.weight;
-    const auto channel = [&format](int shift) { return static_cast<guint16>((format.color >> shift & 0xFF) * 257); };
+    const auto channel = [&format](int shift) {
+        return static_cast<guint16>((format.color >> shift & 0xFF) * 257);
+    };
     for (PangoAttribute* attribute : {
              pango_attr_family_new(face.family.c_str()),
              pango_attr_size_new_absolute(pango_units_from_double(size)),

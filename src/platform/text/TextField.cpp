@@ -16,8 +16,10 @@ constexpr Color SELECTION_COLOR{0x3D8BFF, 0.45};
 } // namespace
 
 TextField::TextField(Fonts& fonts, TextFormat defaultFormat)
-    : defaultFormat_(std::move(defaultFormat)), text_(std::make_unique<StyledText>()),
-      layout_(std::make_unique<TextLayout>(fonts.catalog_)), editor_(std::make_unique<TextEditor>(*this)) {}
+    : defaultFormat_(std::move(defaultFormat)),
+      text_(std::make_unique<StyledText>()),
+      layout_(std::make_unique<TextLayout>(fonts.catalog_)),
+      editor_(std::make_unique<TextEditor>(*this)) {}
 
 TextField::~TextField() = default;
 
@@ -164,7 +166,8 @@ void TextField::setScroll(Point scroll) {
 const TextLayout& TextField::layout() const {
     if (layoutStale_) {
         layoutStale_ = false;
-        layout_->update(*text_, defaultFormat_, wordWrap_ ? TextLayout::Wrap::AtWords : TextLayout::Wrap::Never,
+        layout_->update(*text_, defaultFormat_,
+                        wordWrap_ ? TextLayout::Wrap::AtWords : TextLayout::Wrap::Never,
                         size_.width - 2 * GUTTER);
         layout_->align(boxSize().width - 2 * GUTTER);
     }

@@ -13,8 +13,8 @@ namespace {
 
 /// Pango's coordinates overflow not far beyond this.
 constexpr double MAX_LENGTH = 1e6;
-/// Outlines are placed exactly, where Cairo would move each ready-made glyph to a whole pixel. They cost more,
-/// so a page that holds more bytes of text than this is drawn from ready-made glyphs.
+/// Outlines are placed exactly, where Cairo would move each ready-made glyph to a whole pixel. They cost
+/// more, so a page that holds more bytes of text than this is drawn from ready-made glyphs.
 constexpr std::size_t MAX_OUTLINED_BYTES = 800;
 
 Rect toRect(const PangoRectangle& rect) {
@@ -27,7 +27,8 @@ Rect toRect(const PangoRectangle& rect) {
 TextLayout::TextLayout(std::shared_ptr<FontCatalog> fonts) : fonts_(std::move(fonts)) {}
 
 void TextLayout::update(const StyledText& text, const TextFormat& fallback, Wrap wrap, double width) {
-    const int wrapWidth = wrap == Wrap::Never ? -1 : pango_units_from_double(heldWithin(width, 1, MAX_LENGTH));
+    const int wrapWidth =
+        wrap == Wrap::Never ? -1 : pango_units_from_double(heldWithin(width, 1, MAX_LENGTH));
     if (wrapWidth != wrapWidth_) {
         wrapWidth_ = wrapWidth;
         paragraphs_.clear();
@@ -76,13 +77,15 @@ void TextLayout::collectLines() {
     std::size_t start = 0;
     for (std::size_t index = 0; index < paragraphs_.size(); ++index) {
         const Paragraph& paragraph = paragraphs_[index];
-        for (GSList* each = pango_layout_get_lines_readonly(paragraph.layout.get()); each; each = each->next) {
+        for (GSList* each = pango_layout_get_lines_readonly(paragraph.layout.get()); each;
+             each = each->next) {
             auto* glyphs = static_cast<PangoLayoutLine*>(each->data);
             PangoRectangle ink;
             PangoRectangle logical;
             pango_layout_line_get_extents(glyphs, &ink, &logical);
             const Rect extent = toRect(logical);
-            lines_.push_back({glyphs, index, start, {0, top, extent.width, extent.height}, -extent.y, toRect(ink)});
+            lines_.push_back(
+                {glyphs, index, start, {0, top, extent.width, extent.height}, -extent.y, toRect(ink)});
             size_ = {std::max(size_.width, extent.width), top + extent.height};
             const double leading = std::isnan(paragraph.format.leading) ? 0 : paragraph.format.leading;
             top += extent.height + heldWithin(leading, -extent.height, MAX_LENGTH);
@@ -109,14 +112,14 @@ Rect TextLayout::ink(const Rect& view) const {
 
 double TextLayout::Line::xAt(std::size_t position) const {
     int x = 0;
-    pango_layout_line_index_to_x(glyphs, static_cast<int>(std::clamp(position, begin(), end()) - paragraphStart),
-                                 FALSE, &x);
+    pango_layout_line_index_to_x(
+        glyphs, static_cast<int>(std::clamp(position, begin(), end()) - paragraphStart), FALSE, &x);
     return box.x + pango_units_to_double(x);
 }
 
 const TextLayout::Line& TextLayout::lineAt(std::size_t position) const {
-    return *std::prev(std::partition_point(lines_.begin(), lines_.end(),
-                                           [position](const Line& line) { return line.begin() <= position; }));
+    return *std::prev(std::partition_point(
+        lines_.begin(), lines_.end(), [position](const Line& line) { return line.begin() <= position; }));
 }
 
 Rect TextLayout::caretAt(std::size_t position) const {
@@ -125,14 +128,15 @@ Rect TextLayout::caretAt(std::size_t position) const {
 }
 
 std::size_t TextLayout::positionAt(Point point) const {
-    const Line& line = *std::partition_point(lines_.begin(), lines_.end() - 1,
-                                             [point](const Line& each) { return each.box.bottom() <= point.y; });
+    const Line& line = *std::partition_point(
+        lines_.begin(), lines_.end() - 1, [point](const Line& each) { return each.box.bottom() <= point.y; });
     int index = 0;
     int trailing = 0;
     const double x = heldWithin(point.x - line.box.x, -1, MAX_LENGTH);
     pango_layout_line_x_to_index(line.glyphs, pango_units_from_double(x), &index, &trailing);
     const char* text = paragraphs_[line.paragraph].text.text().c_str();
-    return line.paragraphStart + static_cast<std::size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text);
+    return line.paragraphStart +
+           static_cast<std::size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text);
 }
 
 std::size_t TextLayout::step(std::size_t position, Direction direction) const {
@@ -184,7 +188,8 @@ void TextLayout::paint(Canvas& canvas, const Rect& view) const {
         for (GSList* each = line->glyphs->runs; each; each = each->next) {
             const PangoItem* item = static_cast<PangoGlyphItem*>(each->data)->item;
             PangoGlyphString* glyphs = static_cast<PangoGlyphItem*>(each->data)->glyphs;
-            const auto& format = paragraph.text.formatAt(static_cast<std::size_t>(item->offset), paragraph.format);
+            const auto& format =
+                paragraph.text.formatAt(static_cast<std::size_t>(item->offset), paragraph.format);
             cairo_t* context = canvas.contextFor(Color{format.color});
             cairo_move_to(context, x, line->box.y + line->ascent);
             const bool hasOutlines = glyphs->num_glyphs > 0 && !glyphs->glyphs[0].attr.is_color;

@@ -43,7 +43,8 @@ void WindowSystem::advanceFrame(double now) {
 
 bool WindowSystem::animating() const {
     const auto open = windows();
-    return std::any_of(open.begin(), open.end(), [](const auto& window) { return window->stage().animating(); });
+    return std::any_of(open.begin(), open.end(),
+                       [](const auto& window) { return window->stage().animating(); });
 }
 
 void WindowSystem::present() {

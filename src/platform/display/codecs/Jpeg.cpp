@@ -24,8 +24,8 @@ constexpr int MAX_SCANS = 100;
 /// The 64 pixels of a block take at least one bit.
 constexpr unsigned long long MAX_PIXELS_PER_BYTE = 64 * 8;
 
-/// Turns the library's errors into a long jump. The operations that it may jump out of hold nothing that needs
-/// destroying.
+/// Turns the library's errors into a long jump. The operations that it may jump out of hold nothing that
+/// needs destroying.
 struct Failure : jpeg_error_mgr {
     Failure() {
         jpeg_std_error(this);
@@ -117,7 +117,8 @@ public:
 
     std::string write(const Bitmap& bitmap, int quality) {
         if (setjmp(failure_.jump)) {
-            throw common::Error(fmt::format("A picture cannot be written as a JPEG ({})", failure_.message.data()));
+            throw common::Error(
+                fmt::format("A picture cannot be written as a JPEG ({})", failure_.message.data()));
         }
         jpeg_mem_dest(&session_, &bytes_, &size_);
         session_.image_width = static_cast<JDIMENSION>(bitmap.pixelWidth());
@@ -149,7 +150,8 @@ std::shared_ptr<Bitmap> decodeJpeg(std::string_view bytes, double density) {
     JpegReader reader;
     reader.readHeader(bytes);
     if (1ULL * reader.width() * reader.height() > bytes.size() * MAX_PIXELS_PER_BYTE) {
-        throw common::Error(fmt::format("too short for its {} by {} pixels", reader.width(), reader.height()));
+        throw common::Error(
+            fmt::format("too short for its {} by {} pixels", reader.width(), reader.height()));
     }
     auto bitmap = std::make_shared<Bitmap>(reader.width(), reader.height(), Transparency::Opaque, density);
     reader.readPixels(*bitmap);

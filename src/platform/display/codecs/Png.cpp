@@ -18,12 +18,13 @@ static_assert(std::endian::native == std::endian::little, "Pixels are read and w
 /// Deflate packs no tighter than this, and a PNG's pixels take at least a bit each.
 constexpr unsigned long long MAX_PIXELS_PER_BYTE = 1032 * 8;
 
-/// One reading of a file. The library reports errors by a long jump, so the operations that it may jump out of
-/// hold nothing that needs destroying.
+/// One reading of a file. The library reports errors by a long jump, so the operations that it may jump out
+/// of hold nothing that needs destroying.
 class PngReader {
 public:
     explicit PngReader(std::string_view bytes)
-        : rest_(bytes), png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, ignore)),
+        : rest_(bytes),
+          png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, ignore)),
           info_(png_create_info_struct(png_)) {
         png_set_read_fn(png_, this, supply);
     }
@@ -43,7 +44,8 @@ public:
     png_uint_32 width() const { return png_get_image_width(png_, info_); }
     png_uint_32 height() const { return png_get_image_height(png_, info_); }
     bool hasAlpha() const {
-        return (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png_, info_, PNG_INFO_tRNS);
+        return (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) ||
+               png_get_valid(png_, info_, PNG_INFO_tRNS);
     }
 
     void readPixels(Bitmap& bitmap) {
@@ -67,7 +69,8 @@ public:
 
 private:
     static void fail(png_structp png, png_const_charp message) {
-        static_cast<PngReader*>(png_get_error_ptr(png))->failure_ = fmt::format("damaged PNG picture ({})", message);
+        static_cast<PngReader*>(png_get_error_ptr(png))->failure_ =
+            fmt::format("damaged PNG picture ({})", message);
         png_longjmp(png, 1);
     }
 
@@ -94,10 +97,12 @@ std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density) {
     PngReader reader(bytes);
     reader.readHeader();
     if (1ULL * reader.width() * reader.height() > bytes.size() * MAX_PIXELS_PER_BYTE) {
-        throw common::Error(fmt::format("too short for its {} by {} pixels", reader.width(), reader.height()));
+        throw common::Error(
+            fmt::format("too short for its {} by {} pixels", reader.width(), reader.height()));
     }
     auto bitmap = std::make_shared<Bitmap>(
-        reader.width(), reader.height(), reader.hasAlpha() ? Transparency::Transparent : Transparency::Opaque, density);
+        reader.width(), reader.height(), reader.hasAlpha() ? Transparency::Transparent : Transparency::Opaque,
+        density);
     reader.readPixels(*bitmap);
     if (!bitmap->opaque()) {
         for (std::uint32_t& pixel : bitmap->pixels()) {
@@ -123,8 +128,10 @@ std::string encodePng(const Bitmap& bitmap) {
                     .format = static_cast<png_uint_32>(bitmap.opaque() ? PNG_FORMAT_BGR : PNG_FORMAT_BGRA)};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
-    if (straight.empty() || !png_image_write_to_memory(&image, bytes.data(), &size, 0, straight.data(), 0, nullptr)) {
-        throw common::Error(fmt::format("A picture of {} by {} pixels cannot be written as a PNG", image.width, image.height));
+    if (straight.empty() ||
+        !png_image_write_to_memory(&image, bytes.data(), &size, 0, straight.data(), 0, nullptr)) {
+        throw common::Error(fmt::format("A picture of {} by {} pixels cannot be written as a PNG",
+                                        image.width, image.height));
     }
     bytes.resize(size);
     return bytes;

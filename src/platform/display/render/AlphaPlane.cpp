@@ -18,7 +18,8 @@ struct Box {
     }
 
     std::uint8_t average(int innerSum, int outerSum) const {
-        return static_cast<std::uint8_t>(static_cast<float>(innerSum) * inner + static_cast<float>(outerSum) * outer + 0.5F);
+        return static_cast<std::uint8_t>(static_cast<float>(innerSum) * inner +
+                                         static_cast<float>(outerSum) * outer + 0.5F);
     }
 
     int radius;
@@ -74,7 +75,9 @@ void AlphaPlane::blurColumns(double boxHeight) {
     const int width = width_;
     const std::vector<std::uint8_t> source = values_;
     const std::vector<std::uint8_t> nothing(static_cast<std::size_t>(width));
-    const auto rowAt = [&](int y) { return y >= 0 && y < height_ ? source.data() + y * width : nothing.data(); };
+    const auto rowAt = [&](int y) {
+        return y >= 0 && y < height_ ? source.data() + y * width : nothing.data();
+    };
 
     std::vector<int> columnSums(static_cast<std::size_t>(width));
     int* sums = columnSums.data();

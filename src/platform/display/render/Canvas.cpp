@@ -98,7 +98,8 @@ bool isUprightRectangle(const Path& path) {
     }
     const Point first = steps[0].points[0];
     const Point opposite = steps[2].points[0];
-    return steps[1].points[0] == Point{opposite.x, first.y} && steps[3].points[0] == Point{first.x, opposite.y};
+    return steps[1].points[0] == Point{opposite.x, first.y} &&
+           steps[3].points[0] == Point{first.x, opposite.y};
 }
 
 void addPath(cairo_t* context, const Path& path, const Matrix& matrix) {
@@ -117,7 +118,8 @@ void addPath(cairo_t* context, const Path& path, const Matrix& matrix) {
             cairo_line_to(context, points[0].x, points[0].y);
             break;
         case Path::Verb::Curve:
-            cairo_curve_to(context, points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y);
+            cairo_curve_to(context, points[0].x, points[0].y, points[1].x, points[1].y, points[2].x,
+                           points[2].y);
             break;
         case Path::Verb::Close:
             cairo_close_path(context);
@@ -145,7 +147,9 @@ Canvas::Clipping::~Clipping() {
 }
 
 Canvas::Canvas(Bitmap& target, const PixelRect& area)
-    : target_(target), area_(area.intersected(target.pixelRect())), context_(cairo_create(surfaceOf(target).get())) {
+    : target_(target),
+      area_(area.intersected(target.pixelRect())),
+      context_(cairo_create(surfaceOf(target).get())) {
     addRectangle(area_);
     cairo_clip(context_.get());
 }
@@ -179,7 +183,8 @@ void Canvas::trace(const Path& path) {
 
 Canvas::Pattern Canvas::patternFor(const Fill& fill) const {
     if (const auto* linear = std::get_if<LinearGradient>(&fill)) {
-        auto* gradient = cairo_pattern_create_linear(linear->from.x, linear->from.y, linear->to.x, linear->to.y);
+        auto* gradient =
+            cairo_pattern_create_linear(linear->from.x, linear->from.y, linear->to.x, linear->to.y);
         return Pattern(placed(withStops(gradient, linear->stops), state_.matrix));
     }
     if (const auto* radial = std::get_if<RadialGradient>(&fill)) {

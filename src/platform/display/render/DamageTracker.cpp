@@ -77,10 +77,13 @@ void DamageTracker::add(PixelRect area) {
     auto partner = std::find_if(areas_.begin(), areas_.end(),
                                 [&area](const PixelRect& other) { return !area.intersected(other).empty(); });
     if (partner == areas_.end() && areas_.size() == MAX_AREAS) {
-        const auto waste = [&area](const PixelRect& other) { return area.united(other).area() - other.area(); };
-        partner = std::min_element(areas_.begin(), areas_.end(), [&waste](const auto& first, const auto& second) {
-            return waste(first) < waste(second);
-        });
+        const auto waste = [&area](const PixelRect& other) {
+            return area.united(other).area() - other.area();
+        };
+        partner =
+            std::min_element(areas_.begin(), areas_.end(), [&waste](const auto& first, const auto& second) {
+                return waste(first) < waste(second);
+            });
     }
     if (partner == areas_.end()) {
         areas_.push_back(area);

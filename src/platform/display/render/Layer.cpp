@@ -21,7 +21,8 @@ constexpr double KEPT_DENSITY = 2;
 
 Layer::Layer(const Node& node, Point scale, RenderCounters* counters)
     : bounds_(reachOf(node.filters_, Painter::bareReach(node, Placement()))),
-      pictureDensity_(pictureDensity(node)), resolution_(resolutionFor(scale)) {
+      pictureDensity_(pictureDensity(node)),
+      resolution_(resolutionFor(scale)) {
     const Matrix enlarge = Matrix::scaling(resolution_.x, resolution_.y);
     const PixelRect box = PixelRect::enclosing(enlarge.mapBounds(bounds_));
     const Matrix unitsToPixels = enlarge.then(Matrix::translation(-box.x, -box.y));

@@ -112,9 +112,11 @@ void Painter::paintContentAndChildren(const Node& node, const Inherited& inherit
 void Painter::paintInDepth(const Rect& bounds, const Inherited& inherited,
                            const std::function<void(Painter&, const Inherited&)>& paint) {
     const Point resolution = Layer::affordable(inherited.placement.scale(), bounds);
-    const PixelRect box = PixelRect::enclosing({0, 0, bounds.width * resolution.x, bounds.height * resolution.y});
+    const PixelRect box =
+        PixelRect::enclosing({0, 0, bounds.width * resolution.x, bounds.height * resolution.y});
     // The bounds are stretched to fill the pixels exactly, so that the edges stay hard.
-    const Matrix pixelsToUnits{bounds.width / box.width, 0, 0, bounds.height / box.height, bounds.x, bounds.y};
+    const Matrix pixelsToUnits{bounds.width / box.width,   0,        0,
+                               bounds.height / box.height, bounds.x, bounds.y};
     const auto unitsToPixels = pixelsToUnits.inverted();
     if (box.empty() || !unitsToPixels) {
         return;

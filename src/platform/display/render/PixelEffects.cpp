@@ -17,9 +17,16 @@ constexpr double MAX_FACTOR = 1e4;
 std::optional<DropShadowFilter> shadowOf(const Filter& filter) {
     DropShadowFilter shadow;
     if (const auto* glow = std::get_if<GlowFilter>(&filter)) {
-        shadow = {0,           0,           glow->color,    glow->alpha,
-                  glow->blurX, glow->blurY, glow->strength, glow->quality,
-                  glow->inner, glow->knockout};
+        shadow = {0,
+                  0,
+                  glow->color,
+                  glow->alpha,
+                  glow->blurX,
+                  glow->blurY,
+                  glow->strength,
+                  glow->quality,
+                  glow->inner,
+                  glow->knockout};
     } else if (const auto* given = std::get_if<DropShadowFilter>(&filter)) {
         shadow = *given;
     } else {
@@ -52,7 +59,8 @@ void applyShadow(Bitmap& bitmap, const DropShadowFilter& shadow, Point resolutio
     std::array<std::uint32_t, 256> shades{};
     for (std::size_t level = 0; level < shades.size(); ++level) {
         const double cover = static_cast<double>(shadow.inner ? 255 - level : level) / 255;
-        shades[level] = premultiplied(shadow.color, toByte(std::min(cover * shadow.strength, 1.0) * shadow.alpha));
+        shades[level] =
+            premultiplied(shadow.color, toByte(std::min(cover * shadow.strength, 1.0) * shadow.alpha));
     }
 
     const std::uint8_t* level = plane.data();
@@ -77,14 +85,17 @@ void applyColorMatrix(Bitmap& bitmap, const ColorMatrixFilter& filter) {
     const auto held = [](float value) { return std::min(255.0F, std::max(0.0F, value)); };
     const auto whole = [](float value) { return static_cast<std::uint32_t>(static_cast<int>(value + 0.5F)); };
     for (std::uint32_t& pixel : bitmap.pixels()) {
-        const auto channel = [pixel](int shift) { return static_cast<float>(static_cast<int>(pixel >> shift & 0xFF)); };
+        const auto channel = [pixel](int shift) {
+            return static_cast<float>(static_cast<int>(pixel >> shift & 0xFF));
+        };
         const float alpha = channel(24);
         const float unmultiply = 255 / std::max(1.0F, alpha);
         const float red = channel(16) * unmultiply;
         const float green = channel(8) * unmultiply;
         const float blue = channel(0) * unmultiply;
         const auto row = [&](std::size_t first) {
-            return held(m[first] * red + m[first + 1] * green + m[first + 2] * blue + m[first + 3] * alpha + m[first + 4]);
+            return held(m[first] * red + m[first + 1] * green + m[first + 2] * blue + m[first + 3] * alpha +
+                        m[first + 4]);
         };
         const float newAlpha = row(15);
         const float multiply = newAlpha * (1.0F / 255);

@@ -54,15 +54,18 @@ inline std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t w
     return (even >> 8 & 0x00FF00FF) | (odd & 0xFF00FF00);
 }
 
-/// Reads a bitmap between its pixels. Whole coordinates are the pixels' centres, and the edges go on for ever.
+/// Reads a bitmap between its pixels. Whole coordinates are the pixels' centres, and the edges go on for
+/// ever.
 class Sampler {
 public:
     explicit Sampler(const Bitmap& bitmap)
         : pixels_(bitmap.row(0)), width_(bitmap.pixelWidth()), height_(bitmap.pixelHeight()) {}
 
     std::uint32_t at(float x, float y) const {
-        const auto fineX = static_cast<int>(std::min(std::max(0.0F, x), static_cast<float>(width_ - 1)) * 256);
-        const auto fineY = static_cast<int>(std::min(std::max(0.0F, y), static_cast<float>(height_ - 1)) * 256);
+        const auto fineX =
+            static_cast<int>(std::min(std::max(0.0F, x), static_cast<float>(width_ - 1)) * 256);
+        const auto fineY =
+            static_cast<int>(std::min(std::max(0.0F, y), static_cast<float>(height_ - 1)) * 256);
         const std::uint32_t* upper = pixels_ + (fineY >> 8) * width_ + (fineX >> 8);
         const std::uint32_t* lower = upper + ((fineY >> 8) + 1 < height_ ? width_ : 0);
         const int next = (fineX >> 8) + 1 < width_ ? 1 : 0;

@@ -46,7 +46,8 @@ Eye eyeOf(const Node& node) {
         upwards = upwards.then(ancestor->matrix());
     }
     const double halfAngle = heldWithin(perspective.fieldOfView, 1, 179) * std::numbers::pi / 360;
-    return {upwards.inverted().value_or(Matrix{}).map(perspective.center), view.width / 2 / std::tan(halfAngle)};
+    return {upwards.inverted().value_or(Matrix{}).map(perspective.center),
+            view.width / 2 / std::tan(halfAngle)};
 }
 
 } // namespace
@@ -152,9 +153,11 @@ std::optional<Homography> Placement::inverseProjection() const {
         return (*projection_)[row % 3][column % 3 == 2 ? 3 : column % 3];
     };
     const auto cofactor = [&at](std::size_t row, std::size_t column) {
-        return at(row + 1, column + 1) * at(row + 2, column + 2) - at(row + 1, column + 2) * at(row + 2, column + 1);
+        return at(row + 1, column + 1) * at(row + 2, column + 2) -
+               at(row + 1, column + 2) * at(row + 2, column + 1);
     };
-    const double determinant = at(0, 0) * cofactor(0, 0) + at(0, 1) * cofactor(0, 1) + at(0, 2) * cofactor(0, 2);
+    const double determinant =
+        at(0, 0) * cofactor(0, 0) + at(0, 1) * cofactor(0, 1) + at(0, 2) * cofactor(0, 2);
     if (!std::isfinite(determinant) || std::abs(determinant) < 1e-9) {
         return std::nullopt;
     }

@@ -27,7 +27,8 @@ std::shared_ptr<Bitmap> project(const Bitmap& source, const Homography& inverse,
             // show no seam.
             const double coverage = 1 + std::min(std::min(u, width - u), std::min(v, height - v));
             if (reciprocal > 0 && coverage > 0) {
-                const std::uint32_t pixel = sampler.at(static_cast<float>(u - 0.5), static_cast<float>(v - 0.5));
+                const std::uint32_t pixel =
+                    sampler.at(static_cast<float>(u - 0.5), static_cast<float>(v - 0.5));
                 out[x] = coverage >= 1 ? pixel : scaled(pixel, toByte(coverage));
             } else {
                 out[x] = 0;

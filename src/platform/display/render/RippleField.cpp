@@ -45,10 +45,13 @@ Shift mix(Shift from, Shift to, float fraction) {
 } // namespace
 
 RippleField::RippleField(const Rect& area, double strength, double cellSize)
-    : area_(area), strength_(heldWithin(strength, 0, MAX_STRENGTH)),
+    : area_(area),
+      strength_(heldWithin(strength, 0, MAX_STRENGTH)),
       cellSize_(std::max({1.0, cellSize, area.width / MAX_CELLS_ACROSS, area.height / MAX_CELLS_ACROSS})),
-      columns_(cellsAlong(area.width, cellSize_)), rows_(cellsAlong(area.height, cellSize_)),
-      heights_(static_cast<std::size_t>(columns_ * rows_)), previousHeights_(heights_) {}
+      columns_(cellsAlong(area.width, cellSize_)),
+      rows_(cellsAlong(area.height, cellSize_)),
+      heights_(static_cast<std::size_t>(columns_ * rows_)),
+      previousHeights_(heights_) {}
 
 std::size_t RippleField::index(int column, int row) const {
     return static_cast<std::size_t>(std::clamp(row, 0, rows_ - 1) * columns_ +
@@ -119,7 +122,8 @@ std::shared_ptr<Bitmap> RippleField::refract(const Bitmap& source, const Matrix&
     for (int x = 0; x < source.pixelWidth(); ++x) {
         columns.push_back(locate(gridPoint(x, 0).x, columns_));
     }
-    auto result = std::make_shared<Bitmap>(source.pixelWidth(), source.pixelHeight(), Transparency::Transparent);
+    auto result =
+        std::make_shared<Bitmap>(source.pixelWidth(), source.pixelHeight(), Transparency::Transparent);
     const Sampler sampler(source);
     std::vector<Shift> shifts(static_cast<std::size_t>(columns_));
     for (int y = 0; y < source.pixelHeight(); ++y) {
@@ -129,7 +133,8 @@ std::shared_ptr<Bitmap> RippleField::refract(const Bitmap& source, const Matrix&
         }
         std::uint32_t* out = result->row(y);
         for (int x = 0; x < source.pixelWidth(); ++x) {
-            const Shift shift = mix(shifts[columns[x].cell], shifts[columns[x].cell + 1], columns[x].fraction);
+            const Shift shift =
+                mix(shifts[columns[x].cell], shifts[columns[x].cell + 1], columns[x].fraction);
             out[x] = sampler.at(static_cast<float>(x) + shift.x, static_cast<float>(y) + shift.y);
         }
     }

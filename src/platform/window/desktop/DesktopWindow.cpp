@@ -15,15 +15,17 @@ constexpr int TITLE_BAR = 40;
 
 DesktopWindow::DesktopWindow(const WindowOptions& options, WindowType type)
     : Window(options), translator_(stage()) {
-    const Size size = fitted({static_cast<double>(options.width), static_cast<double>(options.height)}, usableScreen());
+    const Size size =
+        fitted({static_cast<double>(options.width), static_cast<double>(options.height)}, usableScreen());
     SDL_Rect screen{};
     SDL_GetDisplayUsableBounds(0, &screen);
     // A utility window keeps to the screen's edge, where it does not hide the main one.
     const bool utility = type == WindowType::Utility;
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                          (utility ? SDL_WINDOW_UTILITY : 0);
-    window_.reset(SDL_CreateWindow(options.title.c_str(), utility ? screen.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                                   SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width), static_cast<int>(size.height), flags));
+    window_.reset(SDL_CreateWindow(
+        options.title.c_str(), utility ? screen.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+        SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width), static_cast<int>(size.height), flags));
     if (!window_) {
         throw common::Error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     }
@@ -95,9 +97,10 @@ void DesktopWindow::show(const std::vector<PixelRect>& areas) {
     for (const PixelRect& whole : areas) {
         const auto [x, y, width, height] = whole.intersected({0, 0, surface->w, surface->h});
         if (width > 0) {
-            auto* out = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
-            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.row(y) + x, frame.pixelWidth() * 4,
-                              surface->format->format, out, surface->pitch);
+            auto* out = static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+                        x * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, frame.row(y) + x,
+                              frame.pixelWidth() * 4, surface->format->format, out, surface->pitch);
             updated.push_back({x, y, width, height});
         }
     }

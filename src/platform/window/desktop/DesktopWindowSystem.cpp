@@ -42,7 +42,8 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         // Left to itself, SDL falls back on drivers that show nothing.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw common::Error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
         }
@@ -99,7 +100,8 @@ public:
         updateCursor();
         const double longest = unfocusedSince_ ? static_cast<double>(FOCUS_GAP.count()) : MAX_WAIT;
         SDL_Event event;
-        int received = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(heldWithin(timeout, 0, longest))));
+        int received =
+            SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(heldWithin(timeout, 0, longest))));
         for (; received != 0; received = SDL_PollEvent(&event)) {
             dispatch(event);
         }
@@ -156,7 +158,8 @@ private:
         const auto window = pointedAt ? windowWithId(SDL_GetWindowID(pointedAt)) : nullptr;
         const Cursor wanted = window ? window->stage().input().cursor() : Cursor::Arrow;
         if (wanted != cursor_) {
-            constexpr std::array SHAPES = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_IBEAM};
+            constexpr std::array SHAPES = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                           SDL_SYSTEM_CURSOR_IBEAM};
             CursorHandle shape(SDL_CreateSystemCursor(SHAPES[static_cast<std::size_t>(wanted)]));
             SDL_SetCursor(shape.get());
             shape_ = std::move(shape);
