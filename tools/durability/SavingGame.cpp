@@ -24,7 +24,8 @@ SavingGame::SavingGame(const std::string& storageFolder)
                .audio = platform::AudioDevice::Output::None}),
       runtime_(system_, nullptr),
       engine_(runtime_,
-              common::XmlDocument::parse("<zelGame><config><gameName name='durable'/></config></zelGame>", "configuration"),
+              common::XmlDocument::parse("<zelGame><config><gameName name='durable'/></config></zelGame>",
+                                         "configuration"),
               {}) {
     reportListener_ = system_.log().written.connect([this](auto, auto) { ++reports_; });
     game::Services& services = engine_.services();

@@ -26,7 +26,8 @@ struct SystemCall {
     std::uint32_t number;
 };
 
-// The calls of a save that can fail once its file is open. Which rename the C library uses depends on the machine.
+// The calls of a save that can fail once its file is open. Which rename the C library uses depends on the
+// machine.
 constexpr SystemCall FALLIBLE_CALLS[] = {
     {"write", SYS_write},
     {"fsync", SYS_fsync},
@@ -56,9 +57,12 @@ void fillDiskAfter(rlim_t bytes) {
 
 class Trials {
 public:
-    explicit Trials(std::string storage) : storage_(std::move(storage)) { SavingGame(storage_).save(generation_); }
+    explicit Trials(std::string storage) : storage_(std::move(storage)) {
+        SavingGame(storage_).save(generation_);
+    }
 
-    /// Kills a process that saves without end. True when the kill fell between a rename and the save's return.
+    /// Kills a process that saves without end. True when the kill fell between a rename and the save's
+    /// return.
     bool kill(std::chrono::microseconds delay) {
         completed_->store(generation_);
         const pid_t child = spawn([&](SavingGame& game) {
@@ -79,7 +83,8 @@ public:
 
         const auto loaded = SavingGame(storage_).loadedGeneration();
         if (loaded != *completed_ && loaded != *completed_ + 1) {
-            throw common::Error(fmt::format("after a kill in save {}, the progress is neither the old nor the new", *completed_ + 1));
+            throw common::Error(fmt::format(
+                "after a kill in save {}, the progress is neither the old nor the new", *completed_ + 1));
         }
         generation_ = *loaded;
         return generation_ != *completed_;
@@ -117,8 +122,8 @@ private:
     std::string storage_;
     int generation_ = 0;
     /// The last save that has returned, in memory that the children share.
-    std::atomic<int>* completed_ =
-        new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
+    std::atomic<int>* completed_ = new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                                             MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
 };
 
 void run(const std::string& storage, int kills, int stride) {
@@ -131,7 +136,8 @@ void run(const std::string& storage, int kills, int stride) {
     fmt::print("{} kills: {} left the old progress, {} the new\n", kills, kills - late, late);
 
     int failures = 0;
-    for (rlim_t room = 0; !trials.saveDespite(fmt::format("a disk full after {} bytes", room), [&] { fillDiskAfter(room); });
+    for (rlim_t room = 0;
+         !trials.saveDespite(fmt::format("a disk full after {} bytes", room), [&] { fillDiskAfter(room); });
          room += stride) {
         ++failures;
     }
@@ -148,13 +154,15 @@ void run(const std::string& storage, int kills, int stride) {
 } // namespace durability
 
 int main(int argc, char** argv) try {
-    CLI::App commandLine("Kills a saving game at random moments, and fails each of its writes in turn.", "lamplighter-durability");
+    CLI::App commandLine("Kills a saving game at random moments, and fails each of its writes in turn.",
+                         "lamplighter-durability");
     std::string storage;
     int kills = 1000;
     int stride = 1;
     commandLine.add_option("DIR", storage, "A scratch folder, on the file system to be tried")->required();
     commandLine.add_option("--kills", kills, "How many processes to kill")->capture_default_str();
-    commandLine.add_option("--stride", stride, "The disk fills up after every so many bytes")->check(CLI::PositiveNumber);
+    commandLine.add_option("--stride", stride, "The disk fills up after every so many bytes")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     durability::run(storage, kills, stride);

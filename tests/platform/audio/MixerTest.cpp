@@ -70,8 +70,10 @@ TEST_F(MixerTest, WithoutADeviceSoundsStillKeepTime) {
 }
 
 TEST(Sound, ADamagedFileIsAnErrorThatNamesIt) {
-    for (const std::string& bytes : {std::string(), std::string("no sound"), test::toneOf(100).substr(0, 30)}) {
-        EXPECT_THAT([&] { Sound(bytes, "chime.mp3"); }, testing::ThrowsMessage<common::Error>(testing::StartsWith("chime.mp3: ")));
+    for (const std::string& bytes :
+         {std::string(), std::string("no sound"), test::toneOf(100).substr(0, 30)}) {
+        EXPECT_THAT([&] { Sound(bytes, "chime.mp3"); },
+                    testing::ThrowsMessage<common::Error>(testing::StartsWith("chime.mp3: ")));
     }
 }
 

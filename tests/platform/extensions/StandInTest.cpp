@@ -15,7 +15,8 @@ TEST(StandIn, FollowsItsScriptAndKeepsArgumentsOutOfTheLog) {
 
     auto context = app.runtime().extensions().createContext("ads");
     std::string events;
-    const auto listener = context->status.connect([&](const StatusEvent& event) { events += event.code + "/" + event.level + " "; });
+    const auto listener = context->status.connect(
+        [&](const StatusEvent& event) { events += event.code + "/" + event.level + " "; });
     EXPECT_THROW(context->call("start", {"secret key"}), common::Error);
     EXPECT_EQ(context->call("show"), Value(false));
     EXPECT_EQ(context->call("show"), Value(true));

@@ -88,7 +88,8 @@ TEST(Loop, MakesUpForASlowFrameButNotForASleep) {
 TEST_F(LoopTest, AnErrorEndsOneHandlerAndIsReportedToItsOwnModule) {
     Scheduler other(app.system().loop());
     std::vector<int> reported;
-    const auto report = other.scope()->uncaughtError.connect([&](const auto& error) { reported.push_back(error.id); });
+    const auto report =
+        other.scope()->uncaughtError.connect([&](const auto& error) { reported.push_back(error.id); });
     const auto failing = other.onFrame([] { throw common::Error("broken", 1063); });
     const auto next = scheduler.onFrame([&] { calls += 'f'; });
     app.frames(2);
@@ -100,8 +101,9 @@ TEST_F(LoopTest, AnErrorEndsOneHandlerAndIsReportedToItsOwnModule) {
 
 TEST_F(LoopTest, ATweenWaitsOutItsDelayAndEndsExactlyOnItsTarget) {
     Shape shape;
-    const auto move = tweens.to(shape, Tweens::Property::X, 300, {.duration = 1000, .delay = 500, .easing = ease::linear},
-                                [&] { calls += "done"; });
+    const auto move =
+        tweens.to(shape, Tweens::Property::X, 300, {.duration = 1000, .delay = 500, .easing = ease::linear},
+                  [&] { calls += "done"; });
     app.advance(400);
     shape.setX(100);
     app.advance(600);
@@ -115,8 +117,9 @@ TEST_F(LoopTest, ATweenWaitsOutItsDelayAndEndsExactlyOnItsTarget) {
 TEST_F(LoopTest, ATweenPausesRepeatsAndLeavesNothingBehind) {
     const auto listeners = app.system().loop().frame.size();
     double value = 0;
-    auto swing = tweens.run(0, 10, {.duration = 1000, .easing = ease::linear, .repeat = Timing::Repeat::BackAndForth},
-                            [&](double step) { value = step; });
+    auto swing =
+        tweens.run(0, 10, {.duration = 1000, .easing = ease::linear, .repeat = Timing::Repeat::BackAndForth},
+                   [&](double step) { value = step; });
     app.advance(500);
     swing.pause();
     app.advance(3000);
@@ -125,14 +128,16 @@ TEST_F(LoopTest, ATweenPausesRepeatsAndLeavesNothingBehind) {
     app.advance(700);
     EXPECT_NEAR(value, 8, 1e-6);
 
-    swing = tweens.run(0, 1, {}, [&](double) { swing.cancel(); }, [&] { calls += "done"; });
+    swing = tweens.run(
+        0, 1, {}, [&](double) { swing.cancel(); }, [&] { calls += "done"; });
     app.frames(2);
     EXPECT_EQ(calls, "");
     EXPECT_EQ(app.system().loop().frame.size(), listeners);
 }
 
 TEST(Easing, CurvesAreContinuousFromStartToEnd) {
-    for (const Easing easing : {ease::quadOut, ease::quadInOut, ease::cubicOut, ease::cubicInOut, ease::bounceInOut}) {
+    for (const Easing easing :
+         {ease::quadOut, ease::quadInOut, ease::cubicOut, ease::cubicInOut, ease::bounceInOut}) {
         EXPECT_NEAR(easing(0), 0, 1e-9);
         EXPECT_NEAR(easing(1), 1, 1e-9);
         for (int step = 0; step < 1000; ++step) {

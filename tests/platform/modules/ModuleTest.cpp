@@ -1,8 +1,7 @@
-#include "platform/modules/Module.h"
-
 #include "common/Error.h"
 #include "common/Strings.h"
 #include "platform/display/Clip.h"
+#include "platform/modules/Module.h"
 #include "platform/modules/Object.h"
 #include "platform/modules/RunningModule.h"
 #include "platform/text/TextField.h"
@@ -22,7 +21,8 @@ using testing::ThrowsMessage;
 
 struct ModuleTest : testing::Test {
     std::unique_ptr<RunningModule> run(const ModuleBuilder& builder) {
-        auto running = std::make_unique<RunningModule>(app.runtime(), Module::read(builder.bytes(), "test.pak"));
+        auto running =
+            std::make_unique<RunningModule>(app.runtime(), Module::read(builder.bytes(), "test.pak"));
         app.stage().addChild(running->mainObject());
         return running;
     }
@@ -81,7 +81,8 @@ TEST_F(ModuleTest, ABadModuleIsOneErrorThatNamesIt) {
         {boasting, "bad.pak: the archive declares too large a content"},
         {writeZip({{"other.xml", "<module/>"}}), "bad.pak: not a module"},
         {writeZip({{"module.xml", "<module>\n<asset</module>"}}), "bad.pak/module.xml:2: "},
-        {writeZip({{"module.xml", "<module>\n<asset file='a'/></module>"}}), "module.xml:2: <asset>: there is no file"},
+        {writeZip({{"module.xml", "<module>\n<asset file='a'/></module>"}}),
+         "module.xml:2: <asset>: there is no file"},
         {ModuleBuilder("frameRate='fast'").bytes(), "frameRate must be"},
     };
     for (const auto& [bytes, reason] : reasons) {
@@ -110,14 +111,17 @@ TEST_F(ModuleTest, ABadDisplayTreeIsRefusedWithItsLine) {
     for (int depth = 0; depth < 100; ++depth) {
         deep = "<container>" + deep + "</container>";
     }
-    for (const std::string& display : {deep, std::string("<script/>"), std::string("<picture asset='none'/>"),
-                                       std::string("<shape x='left'/>"), std::string("<frame hold='99999'/>")}) {
-        EXPECT_THAT([&] { run(ModuleBuilder().display(display)); }, ThrowsMessage<common::Error>(HasSubstr("test.pak/module.xml:2: <")));
+    for (const std::string& display :
+         {deep, std::string("<script/>"), std::string("<picture asset='none'/>"),
+          std::string("<shape x='left'/>"), std::string("<frame hold='99999'/>")}) {
+        EXPECT_THAT([&] { run(ModuleBuilder().display(display)); },
+                    ThrowsMessage<common::Error>(HasSubstr("test.pak/module.xml:2: <")));
     }
 }
 
 TEST_F(ModuleTest, CodeComesOnlyFromTheInstallation) {
-    for (const std::string library : {"missing", "../modules/probe", "../liblamplighter-common", "/bin/true", "libc"}) {
+    for (const std::string library :
+         {"missing", "../modules/probe", "../liblamplighter-common", "/bin/true", "libc"}) {
         EXPECT_THAT([&] { run(ModuleBuilder("library='" + library + "'")); },
                     ThrowsMessage<common::Error>(HasSubstr("not part of this installation")));
     }
@@ -144,9 +148,11 @@ TEST_F(ModuleTest, AModuleCanBeUnloadedFromInsideItsOwnHandler) {
 }
 
 TEST(Descriptor, ABadOneIsRefusedWithItsLine) {
-    for (const char* text : {"\n<module/>", "<application>\n<id></application>",
-                             "<application><initialWindow>\n<width>1e9</width></initialWindow></application>"}) {
-        EXPECT_THAT([&] { Descriptor::parse(text, "app.xml"); }, ThrowsMessage<common::Error>(HasSubstr("app.xml:2: ")));
+    for (const char* text :
+         {"\n<module/>", "<application>\n<id></application>",
+          "<application><initialWindow>\n<width>1e9</width></initialWindow></application>"}) {
+        EXPECT_THAT([&] { Descriptor::parse(text, "app.xml"); },
+                    ThrowsMessage<common::Error>(HasSubstr("app.xml:2: ")));
     }
 }
 

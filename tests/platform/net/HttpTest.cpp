@@ -48,9 +48,9 @@ TEST_F(HttpTest, AnythingButAWholeGoodAnswerIsAFailure) {
     server.on("/huge", {std::string(2'000'000, 'x')});
     server.on("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
     server.on("/file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
-    for (const std::string& url : {server.url("error"), server.url("cut"), server.url("huge"), server.url("loop"),
-                                   server.url("file"), TestServer::deadUrl(), std::string("api/logStat"),
-                                   "file://" + app.installation().path("secret")}) {
+    for (const std::string& url :
+         {server.url("error"), server.url("cut"), server.url("huge"), server.url("loop"), server.url("file"),
+          TestServer::deadUrl(), std::string("api/logStat"), "file://" + app.installation().path("secret")}) {
         const std::string outcome = fetch({url + "?email=private"});
         EXPECT_THAT(outcome, StartsWith("failed: ")) << url;
         EXPECT_THAT(outcome, testing::Not(HasSubstr("private")));
@@ -79,10 +79,11 @@ TEST_F(HttpTest, ASlowServerHoldsUpNothingAndARequestMayCancelItself) {
     Connection request;
     double loaded = 0;
     request = app.runtime().http().send({server.url()}, {.done = [](const std::string&) { ADD_FAILURE(); },
-                                                         .progress = [&](double bytes, double) {
-                                                             request.cancel();
-                                                             loaded = bytes;
-                                                         }});
+                                                         .progress =
+                                                             [&](double bytes, double) {
+                                                                 request.cancel();
+                                                                 loaded = bytes;
+                                                             }});
     EXPECT_FALSE(app.system().settle(20));
     server.release();
     app.settle();

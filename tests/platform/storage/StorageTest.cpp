@@ -26,8 +26,9 @@ struct StorageTest : testing::Test {
 
 TEST_F(StorageTest, NoFileNameReachesOutsideTheFolder) {
     root.write("outside", "kept");
-    for (const std::string& name : {std::string(), std::string("../outside"), std::string("a/../../outside"),
-                                    root.path("outside"), std::string("a\0b", 3), std::string("a/"), std::string(".")}) {
+    for (const std::string& name :
+         {std::string(), std::string("../outside"), std::string("a/../../outside"), root.path("outside"),
+          std::string("a\0b", 3), std::string("a/"), std::string(".")}) {
         EXPECT_FALSE(files.exists(name));
         EXPECT_THROW(files.read(name), common::Error);
         EXPECT_THROW(files.write(name, "lost"), common::Error);
@@ -40,8 +41,8 @@ TEST_F(StorageTest, NoFileNameReachesOutsideTheFolder) {
 }
 
 TEST_F(StorageTest, AnyTextNamesARecordOfItsOwnInsideTheFolder) {
-    const std::vector<std::string> names = {"", "..", "../x", "a/b", "a%2Fb", ".vrotrans", std::string(999, 'a'),
-                                            std::string(998, 'a')};
+    const std::vector<std::string> names = {
+        "", "..", "../x", "a/b", "a%2Fb", ".vrotrans", std::string(999, 'a'), std::string(998, 'a')};
     for (const auto& name : names) {
         records.save(name, {{"name", name}});
     }
@@ -53,8 +54,12 @@ TEST_F(StorageTest, AnyTextNamesARecordOfItsOwnInsideTheFolder) {
 }
 
 TEST_F(StorageTest, ARecordKeepsTheKindsOfItsValues) {
-    Value::Map record = {{"text", "1"}, {"number", 0.1}, {"flag", true}, {"none", nullptr},
-                         {"list", Value::List{1, "ü\n"}}, {"infinite", -HUGE_VAL}};
+    Value::Map record = {{"text", "1"},
+                         {"number", 0.1},
+                         {"flag", true},
+                         {"none", nullptr},
+                         {"list", Value::List{1, "ü\n"}},
+                         {"infinite", -HUGE_VAL}};
     records.save("kinds", record);
     EXPECT_EQ(records.load("kinds"), record);
 
