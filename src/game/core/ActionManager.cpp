@@ -109,6 +109,11 @@ void ActionManager::clear() {
     handlers_.clear();
 }
 
+std::size_t ActionManager::handlerCount(std::string_view name) const {
+    const auto found = handlers_.find(name);
+    return found == handlers_.end() ? 0 : found->second.size();
+}
+
 std::string ActionManager::registrationLog() const {
     std::string text;
     for (const auto& [name, location] : log_) {

@@ -63,6 +63,8 @@ public:
 
     /// Forgets every registration.
     void clear();
+    /// For leak checks.
+    std::size_t handlerCount(std::string_view name) const;
 
     /// Which code registered which name, for the whole run.
     std::string registrationLog() const;

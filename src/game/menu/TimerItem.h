@@ -18,7 +18,7 @@ public:
     void destroy() { myTimer_.cancel(); }
 
 private:
-    void start();
+    void start(double delay);
     void fire();
 
     Services& services_;
