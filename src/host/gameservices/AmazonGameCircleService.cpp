@@ -32,7 +32,7 @@ void AmazonGameCircleService::initialize() {
     environment_.debug.textDebug("Creating game circle with features:" + common::join(features, ","));
 
     try {
-        sdk_.call("create", {platform::Value::List(features.begin(), features.end())});
+        sdk_.call("create", {platform::Value(platform::Value::List(features.begin(), features.end()))});
     } catch (const common::Error& error) {
         environment_.debug.textDebug(fmt::format("Could not create game circle: {}", error.what()));
         return;
