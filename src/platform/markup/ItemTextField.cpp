@@ -62,4 +62,15 @@ void ItemTextField::shrinkToFit(const std::string& fontSize) {
     center();
 }
 
+void ItemTextField::makeInput() {
+    setType(TextFieldType::Input);
+    setMultiline(false);
+    if (text().empty()) {
+        // No text has no height, and centring that would leave the first line hanging out of the box.
+        setText("X");
+        center();
+        setText("");
+    }
+}
+
 } // namespace platform

@@ -24,6 +24,9 @@ public:
     /// Goes down from `fontSize` until the text fits the box or is as small as text gets, and centres it.
     void shrinkToFit(const std::string& fontSize);
 
+    /// Lets the player type one line into the field.
+    void makeInput();
+
 private:
     Rect box_;
     std::optional<std::string> lastText_;

@@ -83,7 +83,7 @@ TEST(MenuItemText, ShrinksToTheLargestSizeThatFitsAndGrowsBack) {
     field.setFormat(larger);
     EXPECT_GT(field.textHeight(), 40);
 
-    EXPECT_EQ(sizeOf(std::string(3000, 'w')), 3);
+    EXPECT_EQ(sizeOf(std::string(700, 'w')), 3);
     EXPECT_EQ(sizeOf("Few"), 30);
 
     menus.state.skipTextResize = "true";
@@ -360,6 +360,14 @@ TEST(CustomTextInput, IsBoundBothWays) {
     menus.actions.doAction("updateToVariable");
     EXPECT_EQ(name(), "Thank You!");
     EXPECT_EQ(menus.field(1).text(), "default text");
+}
+
+TEST(CustomTextInput, OneThatStartsEmptyIsCentredForWhatWillBeTyped) {
+    MenuFixture menus(rootMenu(R"(<item type="textInput" medium="text" text="" width="90" height="40"/>
+                                  <item type="textInput" medium="text" text="Wren" width="90" height="40"/>)"));
+    menus.show();
+    EXPECT_EQ(menus.field(0).text(), "");
+    EXPECT_EQ(menus.field(0).y(), menus.field(1).y());
 }
 
 } // namespace

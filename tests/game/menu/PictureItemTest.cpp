@@ -86,6 +86,16 @@ TEST(SceneSelector, OpensTheScenesThatWereReached) {
     EXPECT_EQ(levels.state.get("mouseEmulatedMoveAmount").toText(), "25");
 }
 
+TEST(SceneSelector, ACoverLeavesNoEdgeOfItsPictureBare) {
+    MenuFixture menus(rootMenu(R"(<item type="hoSceneSelector" width="135" hCount="2"/>)"));
+    menus.state.totalScenes = 2;
+    menus.addPicture("images/thumbs/1.jpg", 125, 100, {RED});
+    menus.show(); // The second cell reaches from 72.5 to 135.
+    for (double x = 70; x < 138; ++x) {
+        EXPECT_LT(menus.app.stage().colorAt(x, 20).red(), 15) << x;
+    }
+}
+
 TEST(SceneSelector, TakesEmulatedClicksOnlyOnOpenThumbnailsThatShow) {
     Levels levels(std::string(SMALL_GRID) + R"( x="10" y="10")", EMULATION);
     levels.show();

@@ -12,8 +12,7 @@ void CustomTextInput::created() {
         context().report("a text input needs the medium \"text\"");
         return;
     }
-    textField()->setType(platform::TextFieldType::Input);
-    textField()->setMultiline(false);
+    textField()->makeInput();
     keepUntilDisposed(services().actions.registerAction("updateToVariable", [this] { updateToVariable(); }));
 }
 

@@ -245,7 +245,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap) {
 
     Blend blend = state_.blend;
     if (matrix.axisAligned()) {
-        const PixelRect box = PixelRect::nearest(matrix.mapBounds(bitmap.rect()));
+        // From where it was placed, so that a rectangle of the same size covers it to the last pixel.
+        const PixelRect box = PixelRect::nearest(state_.matrix.mapBounds(bitmap.rect()));
         if (bitmap.opaque() && state_.alpha >= 1 && blend == Blend::Over) {
             blend = Blend::Replace;
             settleBackground(box);
