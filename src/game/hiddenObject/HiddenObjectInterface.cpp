@@ -7,7 +7,7 @@
 #include "game/core/Services.h"
 #include "game/hiddenObject/scene/HiddenObjectItem.h"
 #include "game/hiddenObject/scene/SceneZoom.h"
-#include "game/hiddenObject/texts/PopupTexts.h"
+#include "game/hiddenObject/texts/TextLayer.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 
@@ -25,7 +25,6 @@ constexpr double MISS_SECONDS = 5;
 constexpr double BONUS_ROUND_SECONDS = 20; ///< A bonus round takes more than this on the clock.
 constexpr int FRAMES_AT_ZERO = 29;
 constexpr double END_WAIT = 2000;
-constexpr platform::Size END_TEXT_AREA{600, 815};
 constexpr platform::Key CHEAT_KEY{'N'};
 
 } // namespace
@@ -37,46 +36,38 @@ HiddenObjectInterface::HiddenObjectInterface(Services& services)
       clock_(services, [this] { updateTimeDisplay(); }),
       chooser_(services),
       scorekeeper_(services),
-      hints_(services.state),
-      popupTexts_(std::make_shared<PopupTexts>(services)),
-      scene_(std::make_shared<Scene>(services)),
-      itemFindDisplay_(std::make_shared<HiddenObjectFindTheseDisplay>(services, popupTexts_)) {
+      scene_(std::make_shared<Scene>(services)), hints_(services, *scene_) {
     if (variables_.useZoom.isTrue()) {
         zoom_ = add<SceneZoom>(scene_, platform::Size{SCENE_WIDTH, SCENE_HEIGHT});
     } else {
         addChild(scene_);
     }
-    textLayer_ = add<Container>();
-    textLayer_->setMouseEnabled(false);
-    textLayer_->setMouseChildren(false);
-
+    const auto popupTexts = std::make_shared<PopupTexts>(services);
+    textLayer_ = add<TextLayer>(services, popupTexts);
+    itemFindDisplay_ = std::make_shared<HiddenObjectFindTheseDisplay>(services, popupTexts);
     services.assets.registerGameElement("itemList", itemFindDisplay_);
     registerActions();
     listenForInput();
 }
 
 void HiddenObjectInterface::registerActions() {
-    const auto whileOnStage = [this](void (HiddenObjectInterface::*operation)()) {
-        return [this, operation] {
+    const auto whileOnStage = [this](std::string_view name, std::function<void()> handler) {
+        listeners_ += services_.actions.registerAction(name, [this, handler] {
             if (stage()) {
-                (this->*operation)();
+                handler();
             }
-        };
+        });
     };
-    ActionManager& actions = services_.actions;
-    listeners_ += actions.registerAction("showHint", whileOnStage(&HiddenObjectInterface::showHint));
-    listeners_ +=
-        actions.registerAction("gameLevelPauseGame", whileOnStage(&HiddenObjectInterface::pauseGame));
-    listeners_ +=
-        actions.registerAction("gameLevelResumeGame", whileOnStage(&HiddenObjectInterface::resumeGame));
-    listeners_ += actions.registerAction("startBonusRound", [this] {
-        if (stage() && levelState_ == LevelState::BonusMessage) {
+    whileOnStage("showHint", [this] { hints_.showHint(options_); });
+    whileOnStage("gameLevelPauseGame", [this] { pauseGame(); });
+    whileOnStage("gameLevelResumeGame", [this] { resumeGame(); });
+    whileOnStage("startBonusRound", [this] {
+        if (levelState_ == LevelState::BonusMessage) {
             startBonusRound();
         }
     });
-    listeners_ += actions.registerAction("nextLevel", [this] { nextLevel(); });
-    listeners_ +=
-        actions.registerAction("startGameTimer", whileOnStage(&HiddenObjectInterface::startGameTimer));
+    listeners_ += services_.actions.registerAction("nextLevel", [this] { nextLevel(); });
+    whileOnStage("startGameTimer", [this] { startGameTimer(); });
 }
 
 void HiddenObjectInterface::listenForInput() {
@@ -124,14 +115,12 @@ void HiddenObjectInterface::receiveData(common::XmlElement item) {
     scorekeeper_.reset();
     clock_.reset();
     buildScene(scene);
-    variables_.displayPageNumber = variables_.currentLevel + 1;
-    variables_.markLevelEntered();
-    variables_.saveProgress();
+    campaign_.recordLevelStart();
 
     if (chooser_.roundSize() == 0) {
         allItemsFound();
     } else if (options_.mode == PlayMode::Train) {
-        revealHint();
+        hints_.revealHint();
     }
 }
 
@@ -145,10 +134,6 @@ void HiddenObjectInterface::abandonLevel() {
 
 void HiddenObjectInterface::buildScene(common::XmlElement scene) {
     variables_.set("waitingForNextLevel", "false");
-    if (variables_.highestSceneReached < variables_.currentLevel) {
-        variables_.highestSceneReached = variables_.currentLevel;
-    }
-
     const double duration = scene_->build(scene);
     if (options_.startTime) {
         clock_.startAfter(duration);
@@ -197,10 +182,10 @@ void HiddenObjectInterface::miss(Point place) {
     services_.actions.doAction("playSound,sounds/missedClick.mp3");
     if (!options_.useTimer) {
         variables_.score -= MISS_POINTS;
-        showMissedText(fmt::format("-{}", MISS_POINTS), place);
+        textLayer_->showMissedText(fmt::format("-{}", MISS_POINTS), place);
     } else if (variables_.casualMode.isFalse()) {
         variables_.timeLeft -= MISS_SECONDS;
-        showMissedText(fmt::format("-{} sec", MISS_SECONDS), place);
+        textLayer_->showMissedText(fmt::format("-{} sec", MISS_SECONDS), place);
         formatTime();
     }
 }
@@ -210,7 +195,7 @@ void HiddenObjectInterface::itemFound(HiddenObjectItem& item, Point place) {
         return;
     }
     item.found();
-    showScoreText("+" + common::toText(scorekeeper_.scoreFind(item.myData())), place);
+    textLayer_->showScoreText("+" + common::toText(scorekeeper_.scoreFind(item.myData())), place);
     if (!variables_.colorMode.isTrue()) {
         scene_->addChild(item.shared_from_this());
     }
@@ -237,7 +222,7 @@ void HiddenObjectInterface::allItemsFound() {
         nextLevel();
     } else {
         itemFindDisplay_->renderDisplay();
-        revealHint();
+        hints_.revealHint();
     }
 }
 
@@ -335,20 +320,6 @@ void HiddenObjectInterface::startGameTimer() {
     startClock();
 }
 
-void HiddenObjectInterface::showHint() {
-    const bool byMeter = options_.timedHints || variables_.casualMode.isTrue();
-    if (byMeter ? hints_.drainMeter() : hints_.takeOne()) {
-        revealHint();
-    }
-}
-
-void HiddenObjectInterface::revealHint() {
-    services_.actions.doAction("playSound,sounds/hintReveal.mp3");
-    if (HiddenObjectItem* item = scene_->firstActiveItem()) {
-        item->showHint();
-    }
-}
-
 void HiddenObjectInterface::awardBonusPoints() {
     enter(LevelState::TimeToPoints);
     clock_.silence();
@@ -372,11 +343,7 @@ void HiddenObjectInterface::nextLevel() {
     enter(LevelState::EndWait);
     nextStep_ = services_.runtime.scheduler().after(END_WAIT, [this] { allowNextLevel(); });
 
-    const bool relaxed = variables_.casualMode.isTrue() || !options_.useTimer ||
-                         options_.mode == PlayMode::FindAll || options_.mode == PlayMode::GroupFind;
-    const platform::Size area = options_.size.value_or(END_TEXT_AREA);
-    showScoreText(relaxed ? "Good Job!" : "Time's Up!",
-                  {area.width / 2 - 75 * variables_.fontScale, area.height / 2}, 2);
+    textLayer_->showEndText(options_);
     if (variables_.colorMode.isTrue()) {
         for (const auto& item : scene_->currentItems()) {
             item->colorItem();
@@ -384,10 +351,7 @@ void HiddenObjectInterface::nextLevel() {
     }
 
     // The host is told last, so that whatever it does in answer finds the level ended.
-    services_.actions.doAction(fmt::format("externalAPICall,checkLevelAds;"
-                                           "externalAPICall,awardAchievement,level{}completed;"
-                                           "externalAPICall,awardAchievement,levelCompleted",
-                                           variables_.currentLevel.text()));
+    campaign_.reportLevelEnd();
 }
 
 void HiddenObjectInterface::allowNextLevel() {
@@ -415,37 +379,14 @@ void HiddenObjectInterface::nextLevel2() {
 }
 
 void HiddenObjectInterface::winGame() {
-    campaign_.unlockNextMode();
-    endGame(LevelState::Won);
-    services_.actions.doAction("externalAPICall,naturalWin;showMenu,won");
+    enter(LevelState::Won);
+    campaign_.win();
 }
 
 void HiddenObjectInterface::loseGame() {
-    endGame(LevelState::Lost);
-    services_.actions.doAction("showMenu,lose");
-}
-
-void HiddenObjectInterface::endGame(LevelState outcome) {
-    enter(outcome);
+    enter(LevelState::Lost);
     clock_.silence();
-    variables_.gameInProgress = "false";
-    variables_.saveProgress();
-}
-
-void HiddenObjectInterface::showScoreText(std::string text, Point place, double scale) {
-    showText(std::move(text), place, popupTexts_->positiveTextColor, scale);
-}
-
-void HiddenObjectInterface::showMissedText(std::string text, Point place) {
-    showText(std::move(text), place, popupTexts_->negativeTextColor, 1);
-}
-
-void HiddenObjectInterface::showText(std::string text, Point place, std::uint32_t color, double scale) {
-    const double shift = 25 * variables_.fontScale;
-    const auto effect = popupTexts_->make(std::move(text), SceneTextEffect::FADE + SceneTextEffect::FLOAT,
-                                          {place.x - shift, place.y - shift}, color, scale);
-    textLayer_->addChild(effect);
-    effect->run();
+    campaign_.lose();
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "game/core/GameElement.h"
 #include "game/hiddenObject/findList/HiddenObjectFindTheseDisplay.h"
 #include "game/hiddenObject/level/Campaign.h"
-#include "game/hiddenObject/level/HintSupply.h"
+#include "game/hiddenObject/level/Hints.h"
 #include "game/hiddenObject/level/ItemChooser.h"
 #include "game/hiddenObject/level/LevelClock.h"
 #include "game/hiddenObject/level/LevelState.h"
@@ -13,6 +13,7 @@ namespace game {
 
 class GameState;
 class SceneZoom;
+class TextLayer;
 
 /// The level controller, the game element "hiddenObject". It plays every level of the game: each menu that
 /// hosts it starts the current level afresh, and it leads that level through the states of `LevelState`.
@@ -73,14 +74,12 @@ private:
     void earnBonusRound();
     void startBonusRound();
 
-    // The clock and hints
+    // The clock
     void updateTimeDisplay();
     void startClock();
     void pauseGame();
     void resumeGame();
     void startGameTimer();
-    void showHint();
-    void revealHint();
 
     // The end
     void awardBonusPoints();
@@ -88,12 +87,6 @@ private:
     void nextLevel();
     void winGame();
     void loseGame();
-    void endGame(LevelState outcome);
-
-    // Floating texts, at a point of the controller's own, unzoomed space
-    void showScoreText(std::string text, platform::Point place, double scale = 1);
-    void showMissedText(std::string text, platform::Point place);
-    void showText(std::string text, platform::Point place, std::uint32_t color, double scale);
 
     Services& services_;
     GameState& variables_;
@@ -101,12 +94,10 @@ private:
     LevelClock clock_;
     ItemChooser chooser_;
     Scorekeeper scorekeeper_;
-    HintSupply hints_;
-
-    std::shared_ptr<PopupTexts> popupTexts_;
     std::shared_ptr<Scene> scene_;
+    Hints hints_;
     std::shared_ptr<SceneZoom> zoom_; ///< Null unless the game variable `useZoom` was "true" at the start.
-    std::shared_ptr<platform::Container> textLayer_;
+    std::shared_ptr<TextLayer> textLayer_;
     std::shared_ptr<HiddenObjectFindTheseDisplay> itemFindDisplay_;
 
     LevelState levelState_ = LevelState::Idle;

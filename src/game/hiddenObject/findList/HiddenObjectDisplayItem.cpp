@@ -78,7 +78,7 @@ void HiddenObjectDisplayItem::formatItemDisplay(platform::TextFormat format, Siz
     checkBitmap_.reset();
 
     itemStyle_ = resolve(style);
-    const Size box{cell.width - margin, cell.height - margin};
+    const Size box{std::max(cell.width - margin, 0.0), std::max(cell.height - margin, 0.0)};
     baseLayer_ = add<Container>();
     baseLayer_->setPosition(margin / 2, margin / 2);
     const bool word = itemStyle_ == EntryStyle::Text || itemStyle_ == EntryStyle::TextRandom;

@@ -61,6 +61,22 @@ void Campaign::introduce(common::XmlElement level) {
     }
 }
 
+void Campaign::recordLevelStart() {
+    GameState& state = services_.state;
+    if (state.highestSceneReached < state.currentLevel) {
+        state.highestSceneReached = state.currentLevel;
+    }
+    state.displayPageNumber = state.currentLevel + 1;
+    state.markLevelEntered();
+    state.saveProgress();
+}
+
+void Campaign::reportLevelEnd() {
+    services_.actions.doAction("externalAPICall,checkLevelAds;"
+                               "externalAPICall,awardAchievement,level{currentLevel}completed;"
+                               "externalAPICall,awardAchievement,levelCompleted");
+}
+
 bool Campaign::advance() {
     GameState& state = services_.state;
     state.currentLevel += 1;
@@ -69,6 +85,22 @@ bool Campaign::advance() {
     }
     state.displayPageNumber = state.currentLevel + 1;
     return state.currentLevel < state.totalScenes;
+}
+
+void Campaign::win() {
+    unlockNextMode();
+    endGame();
+    services_.actions.doAction("externalAPICall,naturalWin;showMenu,won");
+}
+
+void Campaign::lose() {
+    endGame();
+    services_.actions.doAction("showMenu,lose");
+}
+
+void Campaign::endGame() {
+    services_.state.gameInProgress = "false";
+    services_.state.saveProgress();
 }
 
 void Campaign::unlockNextMode() {

@@ -22,13 +22,20 @@ public:
     bool runLevelAction(const char* attribute);
     /// Offers the level's story text to the menus, and starts its music.
     void introduce(common::XmlElement level);
+    /// Notes how far the player has come, and saves it.
+    void recordLevelStart();
+    /// Lets the host show its advert and award the achievements.
+    void reportLevelEnd();
     /// Makes the next level the current one; false when that was the last.
     bool advance();
 
-    /// Unlocks the mode that follows the one played.
-    void unlockNextMode();
+    /// These end the game, save it and show their menu. A win unlocks the mode that follows the one played.
+    void win();
+    void lose();
 
 private:
+    void unlockNextMode();
+    void endGame();
     void tellStory(const std::string& variable);
 
     Services& services_;
