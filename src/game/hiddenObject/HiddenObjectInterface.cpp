@@ -36,7 +36,8 @@ HiddenObjectInterface::HiddenObjectInterface(Services& services)
       clock_(services, [this] { updateTimeDisplay(); }),
       chooser_(services),
       scorekeeper_(services),
-      scene_(std::make_shared<Scene>(services)), hints_(services, *scene_) {
+      scene_(std::make_shared<Scene>(services)),
+      hints_(services, *scene_) {
     if (variables_.useZoom.isTrue()) {
         zoom_ = add<SceneZoom>(scene_, platform::Size{SCENE_WIDTH, SCENE_HEIGHT});
     } else {

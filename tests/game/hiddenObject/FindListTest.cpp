@@ -49,7 +49,8 @@ TEST(FindList, AGridFillsRowByRowAndLeavesTheRestUndrawn) {
 
     play.finishRound();
     play.act("startBonusRound");
-    EXPECT_EQ(listEntry(play, 0).bounds(), (Rect{205, 5, 190, 140})) << "one column is a third wide, and centred";
+    EXPECT_EQ(listEntry(play, 0).bounds(), (Rect{205, 5, 190, 140}))
+        << "one column is a third wide, and centred";
 }
 
 TEST(FindList, TheDefaultLayoutStacksWordsWidestFirst) {
@@ -60,7 +61,8 @@ TEST(FindList, TheDefaultLayoutStacksWordsWidestFirst) {
     for (std::size_t row = 0; row < std::size(words); ++row) {
         const auto& field = contentOf<platform::TextField>(play, row);
         EXPECT_EQ(field.text(), words[row]);
-        EXPECT_EQ(field.defaultFormat(), (platform::TextFormat{.font = "Arial", .size = 20, .color = 0x112233}));
+        EXPECT_EQ(field.defaultFormat(),
+                  (platform::TextFormat{.font = "Arial", .size = 20, .color = 0x112233}));
         EXPECT_DOUBLE_EQ(listEntry(play, row).bounds().center().y, 75 + 50 * static_cast<double>(row));
     }
 }
@@ -112,7 +114,8 @@ TEST(FindList, ChallengeModeMasksTheFirstCharacter) {
 }
 
 TEST(FindList, ChallengeModeTurnsPicturesAndStillFillsTheCell) {
-    PlayFixture play({.variables = {{"challengeMode", "true"}}, .list = R"(layoutStyle="grid" itemStyle="picture")"});
+    PlayFixture play(
+        {.variables = {{"challengeMode", "true"}}, .list = R"(layoutStyle="grid" itemStyle="picture")"});
     int turned = 0;
     for (std::size_t index = 0; index < 9; ++index) {
         const platform::Bitmap& picture = *contentOf<platform::Picture>(play, index).bitmap();

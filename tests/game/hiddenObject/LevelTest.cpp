@@ -105,7 +105,8 @@ TEST(Hints, AreCountedAndLightOneItem) {
 }
 
 TEST(Hints, ByMeterNeedTenSecondsToRecharge) {
-    const test::PlaySetup cases[] = {{.element = R"(hintMode="time")"}, {.variables = {{"casualMode", "true"}}}};
+    const test::PlaySetup cases[] = {{.element = R"(hintMode="time")"},
+                                     {.variables = {{"casualMode", "true"}}}};
     for (const auto& setup : cases) {
         PlayFixture play(setup);
         play.act("showHint");
@@ -152,9 +153,9 @@ TEST(TimeBonus, CountsTheTimeIntoPointsFrameByFrame) {
 TEST(LevelEnd, TellsTheHostWaitsAndLeadsToTheNextLevel) {
     PlayFixture play({.element = R"(width="400" height="600")", .level = R"(useBonus="false")"});
     play.act("nextLevel");
-    EXPECT_THAT(play.recorded,
-                ElementsAre("externalAPICall,checkLevelAds", "externalAPICall,awardAchievement,level0completed",
-                            "externalAPICall,awardAchievement,levelCompleted"));
+    EXPECT_THAT(play.recorded, ElementsAre("externalAPICall,checkLevelAds",
+                                           "externalAPICall,awardAchievement,level0completed",
+                                           "externalAPICall,awardAchievement,levelCompleted"));
     EXPECT_EQ(test::nodeNamed(play.controller(), "Time's Up!")->position(), (platform::Point{100, 275}));
 
     play.recorded.clear();
@@ -200,8 +201,8 @@ TEST(LevelEnd, TheLastLevelWinsTheGameAndUnlocksTheNextMode) {
         ASSERT_TRUE(play.finishLevel());
         play.recorded.clear();
         play.tapList();
-        EXPECT_THAT(play.recorded,
-                    ElementsAre("playSound,sounds/sceneAdvance.mp3", "externalAPICall,naturalWin", "showMenu,won"));
+        EXPECT_THAT(play.recorded, ElementsAre("playSound,sounds/sceneAdvance.mp3",
+                                               "externalAPICall,naturalWin", "showMenu,won"));
         EXPECT_EQ(play.text("gameInProgress"), "false");
 
         play.state.loadPreviousGame();
@@ -306,7 +307,8 @@ TEST_P(RandomPlay, EveryLevelEndsOnceAndCanBeFinished) {
     PlayFixture play({.element = GetParam(),
                       .items = entries("n", 0, 6, R"(type="normal" group="one")") +
                                entries("f", 6, 5, R"(type="feature" group="two")") +
-                               entries("a", 11, 1, R"(type="always")") + entries("g", 12, 1, R"(type="ghost")"),
+                               entries("a", 11, 1, R"(type="always")") +
+                               entries("g", 12, 1, R"(type="ghost")"),
                       .variables = {{"itemsToFindPerLevel", "4"}}});
     int ends = 0;
     platform::Connections watchers;

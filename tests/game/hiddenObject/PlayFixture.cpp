@@ -59,7 +59,8 @@ std::string entries(std::string_view prefix, int first, int count, std::string_v
 
 PlayFixture::PlayFixture(const PlaySetup& setup)
     : GameFixture(configurationFor(setup), scenesFor(setup), {.seed = setup.seed}),
-      menus_(game::MenuScreenManager::create(services)), game_(std::make_shared<game::HiddenObjectGame>(services)) {
+      menus_(game::MenuScreenManager::create(services)),
+      game_(std::make_shared<game::HiddenObjectGame>(services)) {
     app.runtime().scheduler().setFrameRate(50);
     app.stage().addChild(menus_);
     assets.registerBitmap("green", Bitmap::create(600, 818, Color{0x00A000}));
@@ -105,8 +106,8 @@ Names PlayFixture::floatingTexts() const {
 }
 
 int PlayFixture::count(std::string_view part) const {
-    return static_cast<int>(
-        std::ranges::count_if(recorded, [part](const std::string& action) { return common::contains(action, part); }));
+    return static_cast<int>(std::ranges::count_if(
+        recorded, [part](const std::string& action) { return common::contains(action, part); }));
 }
 
 void PlayFixture::find(std::string_view name) {

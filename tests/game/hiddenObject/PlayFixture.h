@@ -15,26 +15,26 @@ namespace test {
 
 using Names = std::vector<std::string>;
 
-/// An `item` entry with the red picture of 40 x 40, in the cell `cell` of a grid of five columns that leaves 70
-/// units between the pictures.
+/// An `item` entry with the red picture of 40 x 40, in the cell `cell` of a grid of five columns that leaves
+/// 70 units between the pictures.
 std::string entry(std::string_view name, int cell, std::string_view attributes = R"(type="normal")");
 /// `count` entries, named `prefix` and the cell, from the cell `first` on.
 std::string entries(std::string_view prefix, int first, int count,
                     std::string_view attributes = R"(type="normal")");
 
 struct PlaySetup {
-    std::string element;                      ///< Attributes of the menu item that hosts the play.
-    std::string items = entries("n", 0, 20);  ///< What follows the background in the scene "room".
+    std::string element;                     ///< Attributes of the menu item that hosts the play.
+    std::string items = entries("n", 0, 20); ///< What follows the background in the scene "room".
     std::map<std::string, std::string> variables;
     std::string list = R"(layoutStyle="grid")"; ///< Attributes of the find list, which is 600 x 150.
-    std::string level;                        ///< Attributes of the first of the two levels.
-    std::string configuration;                ///< Further children of the configuration's root.
+    std::string level;                          ///< Attributes of the first of the two levels.
+    std::string configuration;                  ///< Further children of the configuration's root.
     std::uint64_t seed = 1;
 };
 
-/// The play under real menus, with its first level started. The scene lies `TOP` below the stage's top, and the
-/// list below the scene. The menus "interface_story", "interface_picture" and "interface_shape" host it; "root", "won" and "lose" do
-/// not. Frames are 20 ms apart.
+/// The play under real menus, with its first level started. The scene lies `TOP` below the stage's top, and
+/// the list below the scene. The menus "interface_story", "interface_picture" and "interface_shape" host it;
+/// "root", "won" and "lose" do not. Frames are 20 ms apart.
 class PlayFixture : public GameFixture {
 public:
     static constexpr double TOP = 56;
@@ -66,7 +66,8 @@ public:
     void miss(int times = 1);
     /// Finds as many items as are left in the round.
     void finishRound();
-    /// Plays on as a player would, until "Tap to continue" shows or the level is lost; false if neither comes.
+    /// Plays on as a player would, until "Tap to continue" shows or the level is lost; false if neither
+    /// comes.
     bool finishLevel();
 
 private:

@@ -131,8 +131,8 @@ TEST(Taps, FindTheNearestActiveItemWithinReach) {
         platform::Point tap;
         Names left;
     } cases[] = {
-        {{130, 130}, {"under"}},         {{105, 105}, {"over"}},         {{70, 110}, {"over"}},
-        {{69, 110}, {"under", "over"}},  {{178, 184}, {"under"}},        {{182, 182}, {"under", "over"}},
+        {{130, 130}, {"under"}},        {{105, 105}, {"over"}},  {{70, 110}, {"over"}},
+        {{69, 110}, {"under", "over"}}, {{178, 184}, {"under"}}, {{182, 182}, {"under", "over"}},
         {{145, 105}, {"over"}},
     };
     PlayFixture play({.items = items});
@@ -147,7 +147,8 @@ TEST(Taps, FiveMissesAreFreeAndEachFindEarnsOneBackUpToFour) {
     PlayFixture play;
     const auto freeMisses = [&] {
         int misses = -1;
-        for (const int penalties = play.count("missedClick"); play.count("missedClick") == penalties; ++misses) {
+        for (const int penalties = play.count("missedClick"); play.count("missedClick") == penalties;
+             ++misses) {
             play.miss();
         }
         return misses;
@@ -192,7 +193,8 @@ TEST(Taps, AMissCostsTimeOrPoints) {
 }
 
 TEST(Taps, AFindScoresOnce) {
-    const std::string items = entry("plain", 0) + entry("fixed", 1, R"(type="normal" points="30")") + entry("n", 2);
+    const std::string items =
+        entry("plain", 0) + entry("fixed", 1, R"(type="normal" points="30")") + entry("n", 2);
     for (const bool challenge : {false, true}) {
         PlayFixture play({.items = items, .variables = {{"challengeMode", challenge ? "true" : "false"}}});
         play.find("plain");

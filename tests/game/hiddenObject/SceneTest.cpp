@@ -29,9 +29,15 @@ Names placedNames(const PlayFixture& play) {
 TEST(LevelStart, WritesTheLevelsVariablesAndSaves) {
     PlayFixture play({.variables = {{"currentLevel", "1"}, {"gamePaused", "true"}}});
     const std::pair<const char*, const char*> expected[] = {
-        {"currentMode", "interface_story"}, {"gamePaused", "false"},      {"waitingForNextLevel", "false"},
-        {"timeDisplay", "3:00"},            {"displayPageNumber", "2"},   {"itemsLeft", "9"},
-        {"levelGroupName", "n0"},           {"highestSceneReached", "1"}, {"totalScenes", "2"},
+        {"currentMode", "interface_story"},
+        {"gamePaused", "false"},
+        {"waitingForNextLevel", "false"},
+        {"timeDisplay", "3:00"},
+        {"displayPageNumber", "2"},
+        {"itemsLeft", "9"},
+        {"levelGroupName", "n0"},
+        {"highestSceneReached", "1"},
+        {"totalScenes", "2"},
         {"showStoryText", "null"},
     };
     for (const auto& [name, value] : expected) {
@@ -63,7 +69,8 @@ TEST(LevelStart, AMissingLevelOrSceneIsAClearErrorAndEndsTheLevelBefore) {
     PlayFixture play;
     const auto start = [&] { play.controller().receiveData({}); };
     play.state.currentLevel = 5;
-    EXPECT_THAT(start, testing::ThrowsMessage<common::Error>(HasSubstr("scenes.xml:1: <scenes> has no level 5")));
+    EXPECT_THAT(start,
+                testing::ThrowsMessage<common::Error>(HasSubstr("scenes.xml:1: <scenes> has no level 5")));
     EXPECT_EQ(play.levelState(), LevelState::Idle);
     EXPECT_FALSE(play.controller().clock().running());
 
@@ -74,13 +81,15 @@ TEST(LevelStart, AMissingLevelOrSceneIsAClearErrorAndEndsTheLevelBefore) {
 
 TEST(SceneBuild, SortsEntriesByTheirCleanedType) {
     PlayFixture play({.items = entry("spaced", 0, R"(type=" nor mal " group=" tools ")") +
-                               entry("shown", 1, R"(type="display")") + entry("stray", 2, R"(type="display ")") +
+                               entry("shown", 1, R"(type="display")") +
+                               entry("stray", 2, R"(type="display ")") +
                                entry("ghost", 3, R"(type="ghost")") + entry("odd", 4, R"(type="odd")") +
                                R"(<item name="lost" type="normal" source="nowhere" x="5" y="300"/>)"});
     EXPECT_THAT(placedNames(play), ElementsAre("wall", "spaced", "stray", "ghost", "odd", "lost"));
     EXPECT_THAT(play.activeNames(), ElementsAre("spaced", "lost"));
     EXPECT_EQ(play.item("spaced").groupName(), "tools");
-    EXPECT_EQ(play.item("spaced").bounds(), (Rect{60, 60, 40, 40})) << "a dense picture keeps its logical size";
+    EXPECT_EQ(play.item("spaced").bounds(), (Rect{60, 60, 40, 40}))
+        << "a dense picture keeps its logical size";
 
     play.tapScene(10, 310);
     EXPECT_TRUE(play.item("lost").wasFound()) << "an item without a picture can still be found";
@@ -102,10 +111,10 @@ TEST(SceneBuild, PlacesOneOfAnItemsPlaces) {
 }
 
 TEST(SceneBuild, FadesItemsInOneByOneUpToTheirHideModeOpacityAndThenStartsTheClock) {
-    PlayFixture play({.items = entry("first", 0) + entry("skipped", 1, R"(type="display")") + entry("last", 2),
-                      .variables = {{"disableSceneBuildAnimation", "false"},
-                                    {"useHideMode", "true"},
-                                    {"hideMode", "hard"}}});
+    PlayFixture play(
+        {.items = entry("first", 0) + entry("skipped", 1, R"(type="display")") + entry("last", 2),
+         .variables = {
+             {"disableSceneBuildAnimation", "false"}, {"useHideMode", "true"}, {"hideMode", "hard"}}});
     play.app.advance(290);
     EXPECT_GT(play.item("first").alpha(), 0.3);
     EXPECT_EQ(play.item("last").alpha(), 0);
@@ -138,7 +147,8 @@ TEST(SceneItems, AFoundItemTurnsWhiteOnTopAndVanishes) {
 }
 
 TEST(SceneItems, AHintBlinksUntilTheFind) {
-    PlayFixture play({.items = entries("n", 0, 3), .variables = {{"useHideMode", "true"}, {"hideMode", "normal"}}});
+    PlayFixture play(
+        {.items = entries("n", 0, 3), .variables = {{"useHideMode", "true"}, {"hideMode", "normal"}}});
     play.act("showHint");
     EXPECT_EQ(play.item("n0").alpha(), 1);
     EXPECT_EQ(play.item("n1").alpha(), 0.75);
@@ -157,7 +167,9 @@ TEST(SceneItems, AHintBlinksUntilTheFind) {
 
 TEST(SceneItems, ColourModeStartsGreyAndAFindEndsTheHint) {
     PlayFixture play({.items = entries("n", 0, 3), .variables = {{"colorMode", "true"}}});
-    const auto isGrey = [](Color color) { return color.red() == color.green() && color.green() == color.blue(); };
+    const auto isGrey = [](Color color) {
+        return color.red() == color.green() && color.green() == color.blue();
+    };
     EXPECT_TRUE(isGrey(play.colorAt(10, 10)));
     EXPECT_TRUE(isGrey(play.colorAt(70, 70)));
 
@@ -176,8 +188,8 @@ TEST(SceneItems, ColourModeStartsGreyAndAFindEndsTheHint) {
 }
 
 TEST(SceneItems, OnlyGhostsFlicker) {
-    PlayFixture play(
-        {.items = entry("ghost", 0, R"(type="ghost")") + entry("stray", 1, R"(type="ghost ")") + entry("n", 2)});
+    PlayFixture play({.items = entry("ghost", 0, R"(type="ghost")") + entry("stray", 1, R"(type="ghost ")") +
+                               entry("n", 2)});
     double dimmest = 1;
     int flickers = 0;
     for (int step = 0; step < 600; ++step) {

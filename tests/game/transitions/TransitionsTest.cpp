@@ -49,7 +49,8 @@ protected:
     Quarters shown() { return {at(65, 95), at(175, 95), at(65, 265), at(175, 265)}; }
 
     test::TestApp app{{.width = 240, .height = 360}};
-    std::shared_ptr<TransitionManager> manager = app.stage().add<TransitionManager>(app.runtime(), 0, 0, 240, 360);
+    std::shared_ptr<TransitionManager> manager =
+        app.stage().add<TransitionManager>(app.runtime(), 0, 0, 240, 360);
     int completions = 0;
     platform::Connection completion;
 };
@@ -156,8 +157,10 @@ TEST_F(TransitionsTest, APageCurlsForwardThenBackAndEndsFlat) {
         {180, {179.999, 0, 0, 0, 0, 0}},
     };
     for (const auto& [degrees, rotations] : cases) {
-        const auto book = std::make_shared<Page>(Page::Turn::Horizontal, pictureOf(OUTGOING), pictureOf(INCOMING));
-        const auto calendar = std::make_shared<Page>(Page::Turn::Vertical, pictureOf(OUTGOING), pictureOf(INCOMING));
+        const auto book =
+            std::make_shared<Page>(Page::Turn::Horizontal, pictureOf(OUTGOING), pictureOf(INCOMING));
+        const auto calendar =
+            std::make_shared<Page>(Page::Turn::Vertical, pictureOf(OUTGOING), pictureOf(INCOMING));
         book->update(PageTurnTransition::stripAngles(degrees));
         calendar->update(PageTurnTransition::stripAngles(degrees));
 

@@ -50,9 +50,9 @@ TEST(Emitter, MovesAndAgesItsParticles) {
     emitter.addInitializer(initializer::position(zone::point({1, 2})));
     emitter.addInitializer(initializer::velocity(zone::point({20, 0})));
     emitter.addInitializer(initializer::lifetime(1000, 1000));
-    for (const auto& act : {action::age(), action::move(), action::drag(1), action::accelerate(0, -20),
-                            action::faceVelocity(), action::scaleOverLife(1, 15),
-                            action::colorOverLife(Color{0xFFCC00}, Color{0xCD0000, 0})}) {
+    for (const auto& act :
+         {action::age(), action::move(), action::drag(1), action::accelerate(0, -20), action::faceVelocity(),
+          action::scaleOverLife(1, 15), action::colorOverLife(Color{0xFFCC00}, Color{0xCD0000, 0})}) {
         emitter.addAction(act);
     }
 

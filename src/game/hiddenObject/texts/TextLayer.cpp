@@ -24,10 +24,11 @@ void TextLayer::showMissedText(std::string text, Point place) {
 
 void TextLayer::showEndText(const LevelOptions& options) {
     const GameState& state = services_.state;
-    const bool relaxed = state.casualMode.isTrue() || !options.useTimer || options.mode == PlayMode::FindAll ||
-                         options.mode == PlayMode::GroupFind;
+    const bool relaxed = state.casualMode.isTrue() || !options.useTimer ||
+                         options.mode == PlayMode::FindAll || options.mode == PlayMode::GroupFind;
     const platform::Size area = options.size.value_or(platform::Size{600, 815});
-    showScoreText(relaxed ? "Good Job!" : "Time's Up!", {area.width / 2 - 75 * state.fontScale, area.height / 2}, 2);
+    showScoreText(relaxed ? "Good Job!" : "Time's Up!",
+                  {area.width / 2 - 75 * state.fontScale, area.height / 2}, 2);
 }
 
 void TextLayer::show(std::string text, Point place, std::uint32_t color, double scale) {
