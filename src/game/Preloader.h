@@ -25,7 +25,7 @@ public:
     enum class Mode { Game, Editor };
 
     /// The extension that is the tracking beacon.
-    static constexpr const char* BEACON_EXTENSION = "com.quillmarsh.trackingbeacon";
+    static constexpr const char* BEACON_EXTENSION = "sdk.trackingbeacon";
 
     /// Throws when the runtime's module lacks one of the two documents, or one is not well-formed. The
     /// start-up runs when the preloader reaches the stage.

@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Services.h"
 #include "platform/Runtime.h"
+#include "platform/display/PictureCodec.h"
 #include "platform/loop/Log.h"
 #include "platform/modules/Module.h"
 #include "platform/modules/ZipArchive.h"
@@ -49,9 +50,8 @@ void AssetLibrary::registerZip(const platform::Asset& archive) {
     for (auto& [name, bytes] : platform::readZip(archive.bytes(), archive.fileName())) {
         const bool namedAsPicture =
             name.ends_with(".gif") || name.ends_with(".jpg") || name.ends_with(".png");
-        const platform::Asset entry(name, std::move(bytes));
-        if (namedAsPicture && entry.kind() == platform::Asset::Kind::Picture) {
-            registerAsset(name, entry);
+        if (namedAsPicture && platform::looksLikePicture(bytes)) {
+            registerAsset(name, platform::Asset(name, std::move(bytes)));
         }
     }
 }

@@ -16,7 +16,7 @@ struct Services;
 class ExternalAPIManager {
 public:
     /// The extension that stands for the page around the game. An app has none.
-    static constexpr const char* PAGE_EXTENSION = "com.quillmarsh.page";
+    static constexpr const char* PAGE_EXTENSION = "web.page";
 
     explicit ExternalAPIManager(Services& services);
 

@@ -18,7 +18,7 @@ struct Services;
 class StatsManager {
 public:
     /// The extension that is the service's client. Without it nothing is recorded.
-    static constexpr const char* EXTENSION = "com.quillmarsh.gameanalytics";
+    static constexpr const char* EXTENSION = "sdk.gameanalytics";
 
     explicit StatsManager(Services& services);
 
