@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class Bitmap;
+class BrowserPage;
 class Scheduler;
 
 /// A navigation that the page has started: by a link, a script or a redirect.
@@ -44,13 +46,22 @@ public:
 protected:
     Rect contentBounds() const override;
     void paintContent(Canvas& canvas) const override;
+    void stageChanged() override;
     InputHandler* inputHandler() override;
 
 private:
-    class Session;
+    void open(const std::string& address);
+    void fitPage();
+    void poll();
+    void showPixels();
 
+    Scheduler& scheduler_;
     Size size_;
-    std::shared_ptr<Session> session_;
+    std::unique_ptr<BrowserPage> page_;
+    std::shared_ptr<Bitmap> pixels_;
+    bool pixelsStale_ = false;
+    Connection polling_;
+    Connection failing_;
 };
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/display/Stage.h"
 
-#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -22,11 +21,9 @@ Key keyOf(SDL_Keycode code) {
     }
 }
 
-double distance(Point from, Point to) {
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
 } // namespace
+
+InputTranslator::InputTranslator(Stage& stage) : stage_(stage), touches_(stage.input()) {}
 
 void InputTranslator::setWindow(Size points, double pixelsPerPoint) {
     points_ = points;
@@ -106,39 +103,14 @@ void InputTranslator::translateKey(const SDL_KeyboardEvent& event) {
 }
 
 void InputTranslator::translateFinger(const SDL_TouchFingerEvent& event) {
-    InputRouter& input = stage_.input();
     const Point position = toStage(event.x * points_.width, event.y * points_.height);
     if (event.type == SDL_FINGERDOWN) {
-        fingers_[event.fingerId] = position;
-        gesture_ = fingers_.size() > 1;
-        if (gesture_) {
-            input.cancelPointer();
-        } else {
-            input.pressPointer(position);
-        }
+        touches_.touch(event.fingerId, position);
     } else if (event.type == SDL_FINGERUP) {
-        if (fingers_.erase(event.fingerId) > 0 && !gesture_) {
-            input.releasePointer(position);
-            input.cancelPointer();
-        }
-    } else if (fingers_.contains(event.fingerId)) {
-        if (fingers_.size() == 2) {
-            moveGesture(event.fingerId, position);
-        } else if (!gesture_) {
-            input.movePointer(position);
-        }
-        fingers_[event.fingerId] = position;
+        touches_.lift(event.fingerId, position);
+    } else {
+        touches_.move(event.fingerId, position);
     }
-}
-
-void InputTranslator::moveGesture(SDL_FingerID finger, Point to) {
-    const Point from = fingers_[finger];
-    const Point other = (fingers_.begin()->first == finger ? *fingers_.rbegin() : *fingers_.begin()).second;
-    if (distance(other, from) > 0 && distance(other, to) > 0) {
-        stage_.input().pinch(distance(other, to) / distance(other, from));
-    }
-    // The point between the fingers moves half as far as one of them.
-    stage_.input().pan((to.x - from.x) / 2, (to.y - from.y) / 2);
 }
 
 } // namespace platform

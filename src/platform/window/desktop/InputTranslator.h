@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
+#include "platform/input/TouchTracker.h"
 
 #include <SDL.h>
-
-#include <map>
 
 namespace platform {
 
@@ -12,11 +10,10 @@ class Stage;
 
 /// Turns a window's mouse, touch and keyboard events into the input of its stage.
 ///
-/// The left button and a single finger are the pointer. A drag with the right button pans, and two fingers
-/// pinch and pan.
+/// The left button is the pointer, and a drag with the right button pans.
 class InputTranslator {
 public:
-    explicit InputTranslator(Stage& stage) : stage_(stage) {}
+    explicit InputTranslator(Stage& stage);
 
     void setWindow(Size points, double pixelsPerPoint);
     void translate(const SDL_Event& event);
@@ -27,14 +24,12 @@ private:
     void translateButton(const SDL_MouseButtonEvent& event);
     void translateKey(const SDL_KeyboardEvent& event);
     void translateFinger(const SDL_TouchFingerEvent& event);
-    void moveGesture(SDL_FingerID finger, Point to);
 
     Stage& stage_;
+    TouchTracker touches_;
     Size points_;
     double pixelsPerPoint_ = 1;
     std::optional<Point> panningFrom_;
-    std::map<SDL_FingerID, Point> fingers_;
-    bool gesture_ = false; ///< A second finger has come down since the screen was last untouched.
 };
 
 } // namespace platform
