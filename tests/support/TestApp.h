@@ -25,6 +25,7 @@ struct AppSetup {
     int height = 1024;
     std::string windowExtras; ///< Further elements for `initialWindow`.
     std::uint64_t seed = 1;
+    std::string descriptor; ///< A whole descriptor, in place of the one made of the above.
 };
 
 /// The real platform without a window, on a stepped clock, with the host's runtime and an empty stage. The

@@ -76,6 +76,7 @@ public:
     std::string certificate;
     std::mutex mutex;
     std::map<std::string, Answer> answers;
+    Answer fallback{.status = 404};
     std::vector<Request> requests;
 
 private:
@@ -87,7 +88,7 @@ private:
                             {request.params.begin(), request.params.end()},
                             {request.headers.begin(), request.headers.end()},
                             request.body});
-        const Answer answer = answers.contains(request.path) ? answers[request.path] : Answer{.status = 404};
+        const Answer answer = answers.contains(request.path) ? answers[request.path] : fallback;
         releasedChanged_.wait(lock, [&] { return released_ || answer.delivery != Answer::Delivery::Held; });
 
         response.status = answer.status;
@@ -132,6 +133,11 @@ const std::string& TestServer::certificate() const {
 void TestServer::on(const std::string& path, Answer answer) {
     const std::scoped_lock lock(implementation_->mutex);
     implementation_->answers[path] = std::move(answer);
+}
+
+void TestServer::otherwise(Answer answer) {
+    const std::scoped_lock lock(implementation_->mutex);
+    implementation_->fallback = std::move(answer);
 }
 
 void TestServer::release() {

@@ -46,6 +46,8 @@ public:
 
     /// Answers GET and POST of `path`, which begins with "/" and has no query.
     void on(const std::string& path, Answer answer);
+    /// Answers the paths that have no answer of their own.
+    void otherwise(Answer answer);
     /// Lets the held answers go, now and from now on.
     void release();
 
