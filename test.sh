@@ -15,4 +15,6 @@ fi
 
 install_missing_packages
 build "$preset" all tests
+# Tests that need a display start their own, and must not open windows on yours.
+unset DISPLAY WAYLAND_DISPLAY
 ctest --preset "$preset" --parallel "$(nproc)" "$@"

@@ -82,8 +82,11 @@ void asset(std::string_view input) {
 
 void manifest(std::string_view input) {
     test::TestApp app({.width = 200, .height = 200});
-    const auto bytes = platform::writeZip({{"module.xml", std::string(input)}, {"a.png", test::pngOf(8, 8, {0xFF0000})}});
-    tolerate([&] { app.stage().addChild(platform::Module::read(bytes, "a.pak")->createDisplay(app.runtime().fonts())); });
+    const auto bytes =
+        platform::writeZip({{"module.xml", std::string(input)}, {"a.png", test::pngOf(8, 8, {0xFF0000})}});
+    tolerate([&] {
+        app.stage().addChild(platform::Module::read(bytes, "a.pak")->createDisplay(app.runtime().fonts()));
+    });
     poke(app);
 }
 
@@ -102,8 +105,9 @@ void descriptor(std::string_view input) {
 void answer(std::string_view input) {
     test::TestServer server;
     server.otherwise({std::string(input)});
-    test::AppSetup setup{.settings = {{"ctx", "ark"}, {"dso", "a,1"}, {"mod", "multi"}, {"dup", "1"}, {"vun", "1"}},
-                         .extensions = {{"sdk.vungle", ""}, {"com.vro.extensions.referral", ""}}};
+    test::AppSetup setup{
+        .settings = {{"ctx", "ark"}, {"dso", "a,1"}, {"mod", "multi"}, {"dup", "1"}, {"vun", "1"}},
+        .extensions = {{"sdk.vungle", ""}, {"com.vro.extensions.referral", ""}}};
     for (const char* name : {"gameDataServer", "deviceStoreServer", "coinsServer", "houseAdServer"}) {
         setup.deployment[name] = server.url();
     }
@@ -133,7 +137,8 @@ constexpr std::array<Target, 8> TARGETS = {{
     {"configuration", [](std::string_view input) { play({.configuration = std::string(input)}); }},
     {"scenes", [](std::string_view input) { play({.scenes = std::string(input)}); }},
     {"actions", [](std::string_view input) { play({.actions = std::string(input)}); }},
-    {"record", [](std::string_view input) { play({.record = std::string(input), .actions = "continueGame"}); }},
+    {"record",
+     [](std::string_view input) { play({.record = std::string(input), .actions = "continueGame"}); }},
     {"answer", answer},
 }};
 

@@ -37,7 +37,8 @@ std::string descriptorOf(const AppSetup& setup) {
 }
 
 TestApp::TestApp(const AppSetup& setup)
-    : system_(platform::Descriptor::parse(setup.descriptor.empty() ? descriptorOf(setup) : setup.descriptor, "test.xml"),
+    : system_(platform::Descriptor::parse(setup.descriptor.empty() ? descriptorOf(setup) : setup.descriptor,
+                                          "test.xml"),
               {.installationFolder = installation_.folder(),
                .storageFolder = setup.storageFolder.empty() ? storage_.folder() : setup.storageFolder,
                .windows = std::make_unique<platform::HeadlessWindowSystem>(
