@@ -1,0 +1,156 @@
+#include "common/Error.h"
+#include "host/shell/dailyLevels/DailyLevelUpdater.h"
+#include "platform/display/Stage.h"
+#include "support/FullDisk.h"
+#include "support/ModuleBuilder.h"
+#include "support/TestApp.h"
+#include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace host {
+namespace {
+
+using namespace testing;
+using Delivery = test::TestServer::Answer::Delivery;
+using Texts = std::map<std::string, std::string>;
+
+class DailyLevelUpdaterTest : public Test {
+protected:
+    void serve(const std::string& name, test::TestServer::Answer answer) {
+        server.on("/daily_level/lnm/" + name, std::move(answer));
+    }
+
+    void begin() {
+        updater.emplace(app.runtime(), "lnm", [this] {
+            ++completions;
+            throw common::Error("The updater ignores this.");
+        });
+    }
+
+    void update() {
+        completions = 0;
+        begin();
+        app.settle();
+        app.frames(2);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(app.stage().numChildren(), 0U);
+    }
+
+    /// Every file in and beside the app's storage.
+    Texts stored() const {
+        Texts files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.folder())) {
+            if (entry.is_regular_file()) {
+                const auto name = entry.path().lexically_relative(home.folder()).string();
+                files[name] = home.read(name);
+            }
+        }
+        return files;
+    }
+
+    test::TestServer server;
+    test::TempDir home;
+    test::TestApp app{{.deployment = {{"gameDataServer", server.url()}},
+                       .files = {{"dailyLevelSkip.png", test::pngOf(60, 40, {0xFF0000})},
+                                 {"dailyLevelBackground.jpg", test::pngOf(600, 1024, {0x0000FF})}},
+                       .storageFolder = home.folder()}};
+    int completions = 0;
+    std::optional<DailyLevelUpdater> updater;
+};
+
+TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTag) {
+    for (const auto& [name, bytes] : Texts{{"same", "old"},
+                                           {"same.md5", "1"},
+                                           {"changed", "old"},
+                                           {"changed.md5", "1"},
+                                           {"untagged", "old"}}) {
+        home.write("files/" + name, bytes);
+    }
+    serve("", {"<any><file name='same' md5='1'/><file name='changed' md5='2'/><file name='untagged' md5='3'/>"
+               "<file name='no tag'/><file name='deep/new one' md5='4' size='many'/></any>"});
+    for (const auto* name : {"same", "changed", "untagged", "no tag", "deep/new one"}) {
+        serve(name, {"new"});
+    }
+    update();
+
+    EXPECT_EQ(stored(), (Texts{{"files/same", "old"},
+                               {"files/same.md5", "1"},
+                               {"files/changed", "new"},
+                               {"files/changed.md5", "2"},
+                               {"files/untagged", "new"},
+                               {"files/untagged.md5", "3"},
+                               {"files/deep/new one", "new"},
+                               {"files/deep/new one.md5", "4"}}));
+}
+
+TEST_F(DailyLevelUpdaterTest, AFailedDownloadLeavesTheOldFileAndItsTag) {
+    home.write("files/level", "old");
+    home.write("files/level.md5", "1");
+    const auto before = stored();
+    serve("", {"<files><file name='level' md5='2'/></files>"});
+
+    serve("level", {.body = "gone", .status = 404});
+    update();
+    EXPECT_EQ(stored(), before);
+
+    serve("level", {.body = "new and long", .delivery = Delivery::CutShort});
+    update();
+    EXPECT_EQ(stored(), before);
+
+    serve("level", {"new and long"});
+    {
+        const test::FullDisk disk(4);
+        update();
+    }
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(DailyLevelUpdaterTest, NoNameReachesOutsideTheDownloads) {
+    home.write("records/save.json", "{}");
+    std::string index;
+    for (const auto& name : std::vector<std::string>{"", "../records/save.json", "a/../../records/save.json",
+                                                     "..", home.path("records/save.json"), "&#46;./escape"}) {
+        index += "<file md5='1' name='" + name + "'/>";
+    }
+    serve("", {"<files>" + index + "</files>"});
+    update();
+
+    EXPECT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(stored(), (Texts{{"records/save.json", "{}"}}));
+}
+
+TEST_F(DailyLevelUpdaterTest, EndsWithoutAnIndex) {
+    for (const auto& answer : std::vector<test::TestServer::Answer>{
+             {"<files/>"}, {"<files><file name='a' md5='1'/>"}, {"", 500}}) {
+        serve("", answer);
+        update();
+    }
+    EXPECT_EQ(server.requests().size(), 3U);
+}
+
+TEST_F(DailyLevelUpdaterTest, ShowsTheMeanProgressAndASkipKeepsWhatHasCome) {
+    serve("", {"<files><file name='quick' md5='1'/><file name='slow' md5='1'/></files>"});
+    serve("quick", {"new"});
+    serve("slow", {.body = "new", .delivery = Delivery::Held});
+    begin();
+    while (!home.exists("files/quick.md5") && completions == 0) {
+        app.system().settle(10);
+    }
+    app.frames();
+    EXPECT_EQ(app.stage().colorAt(117 + 140, 770).rgb, 0xFFFFFFU);
+    EXPECT_EQ(app.stage().colorAt(117 + 148, 770).red(), 0);
+
+    app.tap(440, 760);
+    server.release();
+    app.settle();
+    app.frames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(app.stage().numChildren(), 0U);
+    EXPECT_THAT(stored(), ElementsAre(Key("files/quick"), Key("files/quick.md5")));
+}
+
+} // namespace
+} // namespace host
