@@ -1,0 +1,57 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "platform/display/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// Someone who plays the shipped game through the host, knowing only what is on the screen, and by taps alone.
+///
+/// What the player cannot do, and any uncaught error of the app, is thrown with the texts that are showing.
+class Player {
+public:
+    /// Starts the app and waits for the title.
+    explicit Player(const std::string& storageFolder, std::uint64_t seed = 1);
+
+    platform::Value execute(const std::string& command);
+    void wait(int milliseconds);
+    /// Waits until a text or a name is on the screen.
+    void waitFor(const std::string& wanted);
+
+    /// Whether a text that contains `wanted`, or a thing of that name, is on the screen.
+    bool sees(const std::string& wanted);
+    /// The clock of the top bar, such as "2:59".
+    std::string clock();
+    /// The names on the find list.
+    std::vector<std::string> list();
+    /// Where the thing of that name is; the topmost, if there are several.
+    platform::Rect boundsOf(const std::string& name);
+
+    void tap(platform::Point point);
+    /// Taps the middle of a button.
+    void press(const std::string& name);
+    /// Taps a thumbnail of the scene choice.
+    void pickScene(int level);
+    /// Taps the middle of an item in the scene.
+    void find(const std::string& item);
+    void findAllListed();
+    /// Plays the bonus rounds, if there are any, until the level is over, and taps to continue.
+    void finishLevel();
+
+private:
+    struct Sight {
+        std::string name;
+        std::string text;
+        platform::Rect bounds;
+    };
+
+    std::vector<Sight> look();
+    [[noreturn]] void giveUp(const std::string& reason);
+
+    driver::Driver driver_;
+};
+
+} // namespace test
