@@ -75,7 +75,12 @@ void finishEachFurtherModeAfterARestart(const TempDir& storage) {
         playLevel(player, LAST_LEVEL);
         EXPECT_TRUE(player.sees(mode.reward));
         player.press("Continue");
-        EXPECT_TRUE(player.sees("Choose a Mode"));
+        player.press("Story");
+        player.press("Back");
+        player.press("Back");
+        player.press("Continue");
+        player.waitFor("Scene 1 of");
+        EXPECT_FALSE(player.sees("Search")) << "a look at the story's scenes has changed the mode";
     }
 }
 

@@ -51,7 +51,7 @@ void Player::waitFor(const std::string& wanted) {
 
 bool Player::sees(const std::string& wanted) {
     return std::ranges::any_of(look(), [&](const Sight& sight) {
-        return sight.name == wanted || common::contains(sight.text, wanted);
+        return common::contains(sight.text, wanted);
     });
 }
 
@@ -141,8 +141,7 @@ std::vector<Player::Sight> Player::look() {
     for (const platform::Value& node : *nodes.list()) {
         const auto number = [&](const char* name) { return node.member(name).toNumber(); };
         const platform::Value text = node.member("text");
-        // A menu item that a rule hides leaves its empty container behind.
-        if (number("width") > 0 && number("alpha") > 0) {
+        if (number("alpha") > 0) {
             sights.push_back({node.member("name").toText(),
                               text.isNone() ? "" : text.toText(),
                               {number("x"), number("y"), number("width"), number("height")}});

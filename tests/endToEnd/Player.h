@@ -18,10 +18,10 @@ public:
 
     platform::Value execute(const std::string& command);
     void wait(int milliseconds);
-    /// Waits until a text or a name is on the screen.
+    /// Waits until that text is on the screen.
     void waitFor(const std::string& wanted);
 
-    /// Whether a text that contains `wanted`, or a thing of that name, is on the screen.
+    /// Whether a text that contains `wanted` is on the screen.
     bool sees(const std::string& wanted);
     /// The clock of the top bar, such as "2:59".
     std::string clock();

@@ -44,11 +44,13 @@ TEST_F(ShippedMenusTest, ANewPlayerHasOnlyTheStoryAndItsFirstScene) {
     EXPECT_FALSE(player->sees("Leaderboard"));
     player->press("Play");
     EXPECT_TRUE(player->sees("Finish Story first"));
+    player->press("Pictures");
+    EXPECT_TRUE(player->sees("Choose a Mode"));
     player->press("Story");
     player->pickScene(1);
     EXPECT_TRUE(player->sees("Choose a Scene"));
     player->pickScene(0);
-    EXPECT_TRUE(player->sees("Wren's Attic"));
+    EXPECT_TRUE(player->sees("Wren’s Attic"));
 }
 
 TEST_F(ShippedMenusTest, EveryScreenLeadsBackToTheTitleAndTheTitleOutOfTheApp) {

@@ -57,7 +57,7 @@ std::string Notation::toMidi(const std::string& tune, const std::filesystem::pat
     refuseComplaints(readFile(scratch / "log").value_or(""), fileName);
     const auto midi = readFile(scratch / "tune.mid");
     if (!midi) {
-        throw common::Error(fmt::format("{} has no tune {}", fileName, tune));
+        throw common::Error(fmt::format("abc2midi made nothing of tune {} of {}", tune, fileName));
     }
     return *midi;
 }

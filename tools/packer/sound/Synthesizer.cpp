@@ -25,6 +25,11 @@ auto owned(Handle* handle, void (*release)(Handle*)) {
     return std::unique_ptr<Handle, void (*)(Handle*)>(handle, release);
 }
 
+bool warmUp() {
+    const auto settings = owned(new_fluid_settings(), delete_fluid_settings);
+    return owned(new_fluid_synth(settings.get()), delete_fluid_synth) != nullptr;
+}
+
 void configure(fluid_settings_t* settings) {
     fluid_settings_setnum(settings, "synth.sample-rate", Recording::SAMPLE_RATE);
     // Unpacking the whole bank takes far longer than playing a tune.
@@ -55,10 +60,13 @@ int ticksPerBeat(const std::string& midi) {
 } // namespace
 
 Performance perform(const std::string& midi) {
+    // A second thread would not wait for the first synthesizer to finish with the library's tables.
+    [[maybe_unused]] static const bool LIBRARY_READY = warmUp();
     const auto settings = owned(new_fluid_settings(), delete_fluid_settings);
     configure(settings.get());
     const auto synth = owned(new_fluid_synth(settings.get()), delete_fluid_synth);
-    if (fluid_synth_sfload(synth.get(), SOUND_BANK, 1) == FLUID_FAILED) {
+    // No channel starts on the piano, which alone takes over a second to unpack.
+    if (fluid_synth_sfload(synth.get(), SOUND_BANK, 0) == FLUID_FAILED) {
         throw common::Error(fmt::format("cannot load the sound bank {}", SOUND_BANK));
     }
     const auto player = owned(new_fluid_player(synth.get()), delete_fluid_player);

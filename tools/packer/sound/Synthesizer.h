@@ -14,7 +14,7 @@ struct Performance {
     std::size_t writtenLength = 0;
 };
 
-/// Plays `midi` on the installed General MIDI sound bank.
+/// Plays `midi` on the installed General MIDI sound bank. Each voice must choose its program.
 Performance perform(const std::string& midi);
 
 } // namespace packer
