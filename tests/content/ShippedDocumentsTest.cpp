@@ -29,8 +29,8 @@ protected:
     /// Each single action of the documents, as its name and its arguments.
     std::vector<std::vector<std::string>> actions() const {
         std::vector<std::vector<std::string>> all;
-        for (const std::string& text : select(
-                 "//@action | //@action2 | //@onLoadAction | //@onEnterAction | //@onCompleteAction")) {
+        for (const std::string& text :
+             select("//@action | //@action2 | //@onLoadAction | //@onEnterAction | //@onCompleteAction")) {
             for (const std::string& action : common::split(text, ';')) {
                 all.push_back(common::split(action, ','));
             }
@@ -118,8 +118,9 @@ TEST_F(ShippedDocumentsTest, TheMenuPackHoldsItsPicturesInOrderAndAThumbnailOfEa
 }
 
 TEST_F(ShippedDocumentsTest, TheMenusReportAllFiveGameStates) {
-    EXPECT_THAT(argumentsOf({"externalAPICall", "reportGameState"}),
-                testing::UnorderedElementsAre("main_menu", "level_select", "playing", "level_end", "game_end"));
+    EXPECT_THAT(
+        argumentsOf({"externalAPICall", "reportGameState"}),
+        testing::UnorderedElementsAre("main_menu", "level_select", "playing", "level_end", "game_end"));
 }
 
 TEST_F(ShippedDocumentsTest, EveryLevelHasAStoryAndASceneWhosePackHoldsExactlyItsPictures) {

@@ -56,8 +56,8 @@ int firstNoteOf(const std::vector<double>& samples) {
 }
 
 TEST_F(ShippedSoundsTest, AllSeventeenAreThereInOrderAtEvenLoudnessAndFarFromClipping) {
-    std::vector<std::string> keys{"sounds/hintReveal.mp3", "sounds/missedClick.mp3", "sounds/sceneAdvance.mp3",
-                                  "sounds/timeRunningOut.mp3"};
+    std::vector<std::string> keys{"sounds/hintReveal.mp3", "sounds/missedClick.mp3",
+                                  "sounds/sceneAdvance.mp3", "sounds/timeRunningOut.mp3"};
     for (int chime = 1; chime <= 10; ++chime) {
         keys.push_back(fmt::format("sounds/foundObject{}.mp3", chime));
     }

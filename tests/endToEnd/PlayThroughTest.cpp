@@ -62,8 +62,9 @@ void finishEachFurtherModeAfterARestart(const TempDir& storage) {
         const char* name;
         const char* reward;
     };
-    for (const Mode& mode : {Mode{"Pictures", "Silhouette mode is now open"},
-                             Mode{"Silhouettes", "Word mode is now open"}, Mode{"Words", "Master Lamplighter"}}) {
+    for (const Mode& mode :
+         {Mode{"Pictures", "Silhouette mode is now open"}, Mode{"Silhouettes", "Word mode is now open"},
+          Mode{"Words", "Master Lamplighter"}}) {
         SCOPED_TRACE(mode.name);
         Player player(storage.folder());
         player.press("Play");

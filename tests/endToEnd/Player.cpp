@@ -10,7 +10,7 @@
 namespace test {
 namespace {
 
-constexpr int GLANCE = 250;
+constexpr int GLANCE = 500;
 constexpr int PATIENCE = 60'000;
 constexpr int REACTION = 50;
 constexpr std::string_view LIST_ENTRY = "find:";
@@ -41,7 +41,15 @@ void Player::wait(int milliseconds) {
 }
 
 void Player::waitFor(const std::string& wanted) {
-    for (int waited = 0; !sees(wanted); waited += GLANCE) {
+    waitUntil(wanted, [&] { return sees(wanted); });
+}
+
+void Player::waitForFloating(const std::string& wanted) {
+    waitUntil(wanted, [&] { return std::ranges::count(look(), wanted, &Sight::name) > 0; });
+}
+
+void Player::waitUntil(const std::string& wanted, const std::function<bool()>& hasCome) {
+    for (int waited = 0; !hasCome(); waited += GLANCE) {
         if (waited > PATIENCE) {
             giveUp(fmt::format("\"{}\" never came", wanted));
         }
@@ -50,9 +58,8 @@ void Player::waitFor(const std::string& wanted) {
 }
 
 bool Player::sees(const std::string& wanted) {
-    return std::ranges::any_of(look(), [&](const Sight& sight) {
-        return common::contains(sight.text, wanted);
-    });
+    return std::ranges::any_of(look(),
+                               [&](const Sight& sight) { return common::contains(sight.text, wanted); });
 }
 
 std::string Player::clock() {
@@ -76,8 +83,8 @@ std::vector<std::string> Player::list() {
 
 platform::Rect Player::boundsOf(const std::string& name) {
     const auto sights = look();
-    const auto found = std::find_if(sights.rbegin(), sights.rend(),
-                                    [&](const Sight& sight) { return sight.name == name; });
+    const auto found =
+        std::find_if(sights.rbegin(), sights.rend(), [&](const Sight& sight) { return sight.name == name; });
     if (found == sights.rend()) {
         giveUp(fmt::format("there is no \"{}\"", name));
     }
@@ -130,7 +137,7 @@ void Player::finishLevel() {
         // The first bonus round is played, and the clock is left to end the second.
         findAllListed();
     }
-    waitFor("Tap to continue");
+    waitForFloating("Tap to continue");
     press("List");
     wait(GLANCE);
 }

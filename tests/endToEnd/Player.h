@@ -3,12 +3,14 @@
 #include "driver/Driver.h"
 #include "platform/display/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace test {
 
-/// Someone who plays the shipped game through the host, knowing only what is on the screen, and by taps alone.
+/// Someone who plays the shipped game through the host, knowing only what is on the screen, and by taps
+/// alone.
 ///
 /// What the player cannot do, and any uncaught error of the app, is thrown with the texts that are showing.
 class Player {
@@ -20,6 +22,8 @@ public:
     void wait(int milliseconds);
     /// Waits until that text is on the screen.
     void waitFor(const std::string& wanted);
+    /// The same for the play's floating texts, which are pictures named after their wording.
+    void waitForFloating(const std::string& wanted);
 
     /// Whether a text that contains `wanted` is on the screen.
     bool sees(const std::string& wanted);
@@ -49,6 +53,7 @@ private:
     };
 
     std::vector<Sight> look();
+    void waitUntil(const std::string& wanted, const std::function<bool()>& hasCome);
     [[noreturn]] void giveUp(const std::string& reason);
 
     driver::Driver driver_;

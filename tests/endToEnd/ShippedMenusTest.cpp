@@ -118,7 +118,7 @@ TEST_F(ShippedMenusTest, ALostLevelCanBeTriedAgainWithOrWithoutTheClock) {
     player->press("Play Casual");
     player->press("Search");
     player->findAllListed();
-    player->waitFor("Good Job!");
+    player->waitForFloating("Good Job!");
 }
 
 TEST_F(ShippedMenusTest, ContinueLeadsToTheSavedSceneAfterARestartAndAVisitToAnotherApp) {
@@ -142,7 +142,7 @@ TEST_F(ShippedMenusTest, TheOptionsReachThePlay) {
     const std::string item = player->list().at(0);
     EXPECT_TRUE(player->sees("_" + item.substr(1)));
     player->find(item);
-    EXPECT_TRUE(player->sees("+100"));
+    player->waitForFloating("+100");
 }
 
 } // namespace

@@ -43,9 +43,9 @@ TEST(TuneTest, BadTunesAreRefusedWithTheReason) {
         const char* tune;
         const char* message;
     };
-    for (const Case& bad : {Case{"CDEF|\nCDEFG|CDEF|", "1", "tune.abc:9: Track 0 Bar 1 has 5"},
-                            Case{"CDEF|", "2", "No tune processed"},
-                            Case{"zzzz|", "1", "tune 1 of tune.abc is silent"}}) {
+    for (const Case& bad :
+         {Case{"CDEF|\nCDEFG|CDEF|", "1", "tune.abc:9: Track 0 Bar 1 has 5"},
+          Case{"CDEF|", "2", "No tune processed"}, Case{"zzzz|", "1", "tune 1 of tune.abc is silent"}}) {
         const auto render = [&] { mp3Of(bad.body, {{"tune", bad.tune}}); };
         EXPECT_THAT(render, testing::ThrowsMessage<common::Error>(testing::HasSubstr(bad.message)));
     }
