@@ -1,5 +1,6 @@
 #include "host/extensions/DeviceId.h"
 
+#include "common/Error.h"
 #include "common/Numbers.h"
 #include "common/Strings.h"
 #include "host/extensions/Adler.h"
@@ -40,13 +41,16 @@ std::string localDeviceId(std::span<const platform::NetworkInterface> interfaces
             return interface.hardwareAddress;
         }
     }
-    if (storage.exists(ID_FILE)) {
-        if (std::string kept = storage.read(ID_FILE); kept.size() >= SHORTEST_KEPT_ID) {
+    std::string id = drawId(random);
+    try {
+        if (std::string kept = storage.exists(ID_FILE) ? storage.read(ID_FILE) : "";
+            kept.size() >= SHORTEST_KEPT_ID) {
             return kept;
         }
+        storage.write(ID_FILE, id);
+    } catch (const common::Error&) {
+        // An id that cannot be kept still serves the caller, who must get one.
     }
-    std::string id = drawId(random);
-    storage.write(ID_FILE, id);
     return id;
 }
 

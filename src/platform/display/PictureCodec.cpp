@@ -30,4 +30,8 @@ std::shared_ptr<Bitmap> decodePicture(std::string_view bytes, const std::string&
     }
 }
 
+long long declaredPixels(std::string_view bytes) {
+    return bytes.starts_with(PNG_SIGNATURE) ? pixelsOfPng(bytes) : pixelsOfJpeg(bytes);
+}
+
 } // namespace platform

@@ -14,6 +14,9 @@ bool looksLikePicture(std::string_view bytes);
 /// is neither, is damaged or cut off, or declares a size beyond a bitmap's limits.
 std::shared_ptr<Bitmap> decodePicture(std::string_view bytes, const std::string& name, double density = 1);
 
+/// The pixels that a PNG or a JPEG says it has, read without decoding them. Throws as `decodePicture` does.
+long long declaredPixels(std::string_view bytes);
+
 /// Both throw for a bitmap without pixels.
 std::string encodePng(const Bitmap& bitmap);
 /// What is transparent comes out black. `quality` runs from 1 to 100.

@@ -138,9 +138,11 @@ TEST_F(HouseAds, AFeedCanNameNoFileOutsideTheInstallationNorEndlessPictures) {
     const platform::Files& storage = banner.app.runtime().files();
     storage.write("private.png", test::pngOf(300, 250, {RED}));
     const std::string path = storage.folder() + "/private.png";
-    test::Texts urls = {
-        "app-storage:/private.png", path, "file://" + path, "ads/../../.." + path, "app:/../.." + path,
-        "ads/adverts-ark.xml",      ""};
+    test::Texts urls = {"app-storage:/private.png", path,
+                        "file://" + path,           "ads/../../.." + path,
+                        "app:/../.." + path,        "ads/adverts-ark.xml",
+                        server.url("huge.png"),     ""};
+    server.on("/huge.png", {test::pngOf(2049, 1024, {RED})});
     const std::size_t hostile = urls.size();
     urls.resize(1000, server.url("green.png"));
     server.on(FEED, {listOf(urls)});
@@ -152,6 +154,22 @@ TEST_F(HouseAds, AFeedCanNameNoFileOutsideTheInstallationNorEndlessPictures) {
     }
     EXPECT_THAT(banner.app.windows().takeOpenedLinks(), SizeIs(hostile)) << "a blank advert still takes taps";
     EXPECT_THAT(server.requests("/green.png"), SizeIs(Le(32U)));
+}
+
+TEST_F(HouseAds, APackagedAdvertMayBeAClip) {
+    const std::string clip = test::ModuleBuilder()
+                                 .asset("face.png", test::pngOf(300, 250, {GREEN}))
+                                 .display(R"(<picture asset="face.png"/>)")
+                                 .bytes();
+    server.on("/clip.pak", {clip});
+    server.on(FEED, {listOf({"ads/clip.pak", server.url("clip.pak")})});
+    Banner banner(server);
+    banner.app.installation().write("ads/clip.pak", clip);
+    banner.load();
+    EXPECT_EQ(banner.shown(), GREEN);
+    banner.ad.showNextAd();
+    EXPECT_EQ(banner.shown(), NOTHING);
+    EXPECT_THAT(banner.lines, Contains("can't smooth ad").Times(1));
 }
 
 TEST_F(HouseAds, ScalesWithAnUnscaledStageAndWithTheSetting) {

@@ -6,6 +6,7 @@
 #include "host/extensions/PAVI.h"
 #include "host/extensions/ScreenAnalytics.h"
 #include "host/extensions/WrapperTools.h"
+#include "support/FullDisk.h"
 
 namespace host {
 namespace {
@@ -76,6 +77,10 @@ TEST(LocalDeviceId, PrefersAHardwareAddressAndOtherwiseKeepsARandomId) {
 
     storage.write(".uniqid", "abc");
     EXPECT_EQ(localDeviceId({}, storage, random), "abc");
+
+    storage.remove(".uniqid");
+    const test::FullDisk full;
+    EXPECT_GE(localDeviceId({}, storage, random).size(), 128U);
 }
 
 TEST(WrapperTools, WithoutTheExtensionOnlyTheDeviceLogWorks) {

@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Picture.h"
+#include "platform/display/PictureCodec.h"
 #include "platform/modules/Asset.h"
 
 namespace host {
@@ -16,6 +17,8 @@ namespace host {
 namespace {
 
 constexpr platform::Rect USUAL_AREA = {0, 0, 300, 250};
+/// A few kilobytes can unpack to a picture of a quarter of a gigabyte, and a list names many.
+constexpr long long MOST_PIXELS = 2048 * 1024L;
 constexpr std::string_view INSTALLATION = "app:/";
 
 /// A list may come from a server, which must not get to name the files in the app's storage.
@@ -53,11 +56,14 @@ void Advert::loadImage() {
 void Advert::showImage(std::string bytes) {
     const platform::Asset asset(imageUrl_, std::move(bytes));
     try {
-        if (asset.kind() == platform::Asset::Kind::Clip) {
+        // What a clip unpacks to cannot be told beforehand, so only a packaged one is played.
+        if (asset.kind() == platform::Asset::Kind::Clip && !common::isWebAddress(imageUrl_)) {
             image_->addChild(asset.createClip(services_.environment.runtime.fonts()));
             services_.environment.debug.textDebug("can't smooth ad");
-        } else {
+        } else if (platform::declaredPixels(asset.bytes()) <= MOST_PIXELS) {
             image_->add<platform::Picture>(asset.createBitmap());
+        } else {
+            stayBlank();
         }
     } catch (const common::Error&) {
         stayBlank();

@@ -158,6 +158,12 @@ std::shared_ptr<Bitmap> decodeJpeg(std::string_view bytes, double density) {
     return bitmap;
 }
 
+long long pixelsOfJpeg(std::string_view bytes) {
+    JpegReader reader;
+    reader.readHeader(bytes);
+    return 1LL * reader.width() * reader.height();
+}
+
 std::string encodeJpeg(const Bitmap& bitmap, int quality) {
     return JpegWriter().write(bitmap, quality);
 }

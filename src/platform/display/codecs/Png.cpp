@@ -112,6 +112,12 @@ std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density) {
     return bitmap;
 }
 
+long long pixelsOfPng(std::string_view bytes) {
+    PngReader reader(bytes);
+    reader.readHeader();
+    return 1LL * reader.width() * reader.height();
+}
+
 std::string encodePng(const Bitmap& bitmap) {
     const std::size_t channels = bitmap.opaque() ? 3 : 4;
     std::vector<unsigned char> straight(bitmap.pixels().size() * 4);

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// Throws an error that gives only the reason.
+/// Both throw an error that gives only the reason.
 std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density);
+long long pixelsOfPng(std::string_view bytes);
 
 } // namespace platform
