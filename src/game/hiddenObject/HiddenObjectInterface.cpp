@@ -135,10 +135,7 @@ void HiddenObjectInterface::abandonLevel() {
 
 void HiddenObjectInterface::buildScene(common::XmlElement scene) {
     variables_.set("waitingForNextLevel", "false");
-    const double duration = scene_->build(scene);
-    if (options_.startTime) {
-        clock_.startAfter(duration);
-    }
+    startLevel(scene_->build(scene));
     if (zoom_) {
         const platform::Size room = options_.size.value_or(platform::Size{SCENE_WIDTH, SCENE_HEIGHT});
         zoom_->frame(scene_->backgroundArea().value_or(platform::Rect{0, 0, SCENE_WIDTH, SCENE_HEIGHT}),
@@ -295,6 +292,12 @@ void HiddenObjectInterface::formatTime() {
         loseGame();
     } else if (usedUp && acceptTaps()) {
         awardBonusPoints();
+    }
+}
+
+void HiddenObjectInterface::startLevel(double delay) {
+    if (options_.startTime) {
+        clock_.startAfter(delay);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     void receiveData(common::XmlElement item) override;
 
     LevelState levelState() const { return levelState_; }
-    /// Whether a round is being played or announced. Only then may the clock run.
+    /// Whether a round is being played or announced. Scene taps count only then.
     bool acceptTaps() const;
     bool tapToContinue() const { return levelState_ == LevelState::TapToContinue; }
 
@@ -76,6 +76,8 @@ private:
 
     // The clock
     void updateTimeDisplay();
+    /// Starts the clock once the scene has appeared, unless the markup holds it back.
+    void startLevel(double delay);
     void startClock();
     void pauseGame();
     void resumeGame();

@@ -33,7 +33,7 @@ void LevelClock::reset() {
 void LevelClock::start() {
     delayedStart_.cancel();
     if (!running()) {
-        ticks_ = services_.runtime.scheduler().every(1000 / CHECKS_PER_SECOND, tick_);
+        myTimer_ = services_.runtime.scheduler().every(1000 / CHECKS_PER_SECOND, tick_);
     }
 }
 
@@ -47,7 +47,7 @@ void LevelClock::startAfter(double delay) {
 
 void LevelClock::stop() {
     delayedStart_.cancel();
-    ticks_.cancel();
+    myTimer_.cancel();
 }
 
 void LevelClock::countDown() {

@@ -20,7 +20,7 @@ public:
     /// Stops and silences the clock, and sets it to a whole level's time at normal speed.
     void reset();
 
-    bool running() const { return ticks_.active(); }
+    bool running() const { return myTimer_.active(); }
     /// Does nothing while it runs.
     void start();
     void startAfter(double delay);
@@ -42,7 +42,7 @@ public:
 private:
     Services& services_;
     std::function<void()> tick_;
-    platform::Connection ticks_;
+    platform::Connection myTimer_;
     platform::Connection delayedStart_;
     double timeSpeed_ = 1;
     bool clockTicking_ = false; ///< The running-out sound plays.

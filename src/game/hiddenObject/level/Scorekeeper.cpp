@@ -27,7 +27,7 @@ constexpr int FOUND_SOUND_COUNT = 10;
 void Scorekeeper::reset() {
     bonusRoundNumber_ = 1;
     scoreMult_ = 1;
-    freeMisses_ = FIRST_FREE_MISSES;
+    freeMissCount_ = FIRST_FREE_MISSES;
 }
 
 void Scorekeeper::earnBonusRound() {
@@ -53,16 +53,16 @@ double Scorekeeper::scoreFind(common::XmlElement entry) {
 }
 
 bool Scorekeeper::forgiveMiss() {
-    if (freeMisses_ == 0) {
+    if (freeMissCount_ == 0) {
         return false;
     }
-    --freeMisses_;
+    --freeMissCount_;
     return true;
 }
 
 void Scorekeeper::earnFreeMiss() {
-    if (freeMisses_ < MOST_EARNED_FREE_MISSES) {
-        ++freeMisses_;
+    if (freeMissCount_ < MOST_EARNED_FREE_MISSES) {
+        ++freeMissCount_;
     }
 }
 

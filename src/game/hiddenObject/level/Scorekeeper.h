@@ -36,7 +36,7 @@ private:
     Services& services_;
     int bonusRoundNumber_ = 1;
     double scoreMult_ = 1;
-    int freeMisses_ = 0;
+    int freeMissCount_ = 0;
 };
 
 } // namespace game
