@@ -21,10 +21,10 @@ using Arguments = ActionManager::Arguments;
 
 constexpr std::size_t MOST_PAGE_ARGUMENTS = 3;
 
-/// The list is a copy, since an adapter may add another.
 template <typename Answer, typename Question>
-std::optional<Answer> firstAnswer(Adapters adapters, const Answer& noAnswer, Question ask) {
-    for (const auto& adapter : adapters) {
+std::optional<Answer> firstAnswer(const Adapters& adapters, const Answer& noAnswer, Question ask) {
+    // A copy, since an adapter may add another.
+    for (const auto& adapter : Adapters(adapters)) {
         if (Answer answer = ask(*adapter); answer != noAnswer) {
             return answer;
         }

@@ -56,13 +56,13 @@ void AssetStore::registerAsset(const std::string& key, const platform::Asset& as
 
 void AssetStore::registerBitmap(const std::string& key, std::shared_ptr<platform::Bitmap> bitmap) {
     if (bitmap) {
-        entries_.try_emplace(key, std::move(bitmap));
+        entries_.emplace(key, std::move(bitmap));
     }
 }
 
 void AssetStore::registerClip(const std::string& key, std::shared_ptr<platform::Clip> clip) {
     if (clip) {
-        entries_.try_emplace(key, StoredClip{std::move(clip)});
+        entries_.emplace(key, StoredClip{std::move(clip)});
     }
 }
 
@@ -72,18 +72,18 @@ void AssetStore::registerGameElement(const std::string& key, std::shared_ptr<Gam
 
 void AssetStore::registerSound(const std::string& key, std::shared_ptr<const platform::Sound> sound) {
     if (sound) {
-        entries_.try_emplace(key, std::move(sound));
+        entries_.emplace(key, std::move(sound));
     }
 }
 
 void AssetStore::registerDataArray(const std::string& key, std::shared_ptr<const DataArray> list) {
     if (list) {
-        entries_.try_emplace(key, std::move(list));
+        entries_.emplace(key, std::move(list));
     }
 }
 
 void AssetStore::registerString(const std::string& key, std::string text) {
-    entries_.try_emplace(key, std::move(text));
+    entries_.emplace(key, std::move(text));
 }
 
 void AssetStore::registerFont(const std::string& key, const platform::Asset& font) {
