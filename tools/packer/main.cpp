@@ -1,4 +1,8 @@
 #include "packer/install/Installer.h"
+#include "packer/review/ContactSheet.h"
+#include "packer/review/Preview.h"
+#include "packer/review/Usage.h"
+#include "packer/scene/Catalogue.h"
 #include "packer/source/Files.h"
 
 #include <CLI/CLI.hpp>
@@ -30,14 +34,36 @@ int main(int argc, char** argv) {
     single->add_option("file", target, "The file to write")->required();
     single->add_option("--density", density, "A picture's pixels per unit");
 
+    CLI::App* preview = app.add_subcommand("preview", "Paint one scene and say what is wrong with it");
+    preview->add_option("scene", source, "Its name")->required();
+    preview->add_option("stem", target, "Writes STEM.png and STEM-marked.png")->required();
+
+    CLI::App* sheet = app.add_subcommand("props", "Draw a contact sheet of the catalogue's props");
+    sheet->add_option("file", target, "The PNG file to write")->required();
+    std::vector<std::string> themes;
+    sheet->add_option("themes", themes, "The themes to show")->required();
+
+    CLI::App* usage =
+        app.add_subcommand("usage", "List the props by theme, and how often each is to be found");
+
     CLI11_PARSE(app, argc, argv);
 
     try {
         const Sources sources(content);
         const Cache cache(cacheFolder);
-        const Workshop workshop{sources, cache, threads};
+        const Workshop workshop(sources, cache, threads);
         if (*install) {
             Installer(workshop, target).run();
+        } else if (*preview) {
+            const Preview made = previewScene(source, sources, cache);
+            writeFile(target + ".png", made.picture.png());
+            writeFile(target + "-marked.png", made.marked.png());
+            fmt::print("{}", made.report);
+            return made.fair ? 0 : 1;
+        } else if (*sheet) {
+            writeFile(target, contactSheet(Catalogue(sources), themes, cache).png());
+        } else if (*usage) {
+            fmt::print("{}", usageReport(Catalogue(sources), workshop.scenes()));
         } else {
             const Element entry{.name = "file", .attributes = {{"density", density}}};
             writeFile(target, convert({workshop, entry, source, extensionOf(target)}));

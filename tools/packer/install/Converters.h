@@ -1,16 +1,8 @@
 #pragma once
 
-#include "packer/install/Cache.h"
-#include "packer/source/Sources.h"
+#include "packer/install/Workshop.h"
 
 namespace packer {
-
-/// What every step of a build works with.
-struct Workshop {
-    const Sources& sources;
-    const Cache& cache;
-    unsigned threads = 1;
-};
 
 /// One source that is to become one file. A converter may run on any thread, beside others. It keeps what
 /// is slow to make in the cache; an error that names no place is given that of `entry`.

@@ -2,6 +2,7 @@
 
 #include "packer/install/Jobs.h"
 #include "packer/install/ModuleWriter.h"
+#include "packer/install/SceneOutputs.h"
 #include "packer/source/Files.h"
 #include "packer/source/Text.h"
 
@@ -50,6 +51,8 @@ void Installer::convertAll() {
     for (const Element& entry : entries_) {
         if (entry.name == "file") {
             plan(entry);
+        } else if (entry.name == "scenePacks") {
+            jobs.insert(jobs.begin(), [this] { workshop_.scenes(); });
         }
         for (const Element& child : entry.children) {
             if (child.name == "asset") {
@@ -65,6 +68,10 @@ void Installer::install(const Element& entry) {
         write(entry.require("path"), converted_.at(&entry));
     } else if (entry.name == "module") {
         installModule(entry);
+    } else if (entry.name == "scenePacks") {
+        for (const NamedBytes& pack : scenePacks(entry, workshop_)) {
+            write(pack.name, pack.bytes);
+        }
     } else {
         throw common::Error(fmt::format("a manifest cannot hold <{}>", entry.name));
     }
@@ -84,6 +91,8 @@ void Installer::addToModule(const Element& child, ModuleWriter& writer) {
     if (child.name == "asset") {
         writer.addAsset(child.require("key"), formatOf(child), converted_.at(&child),
                         child.number("density", 1));
+    } else if (child.name == "thumbnails") {
+        addThumbnails(child, workshop_, writer);
     } else if (child.name == "display") {
         writer.addDisplay(child);
     } else {

@@ -1,6 +1,6 @@
 #include "packer/picture/SvgPreparation.h"
 
-#include "packer/source/Text.h"
+#include "packer/picture/Shorthands.h"
 
 #include <fmt/format.h>
 
@@ -11,15 +11,10 @@
 namespace packer {
 namespace {
 
-constexpr std::string_view SHAPES[] = {"circle", "ellipse", "path", "polygon", "polyline", "rect", "text"};
 constexpr std::string_view OTHER_ELEMENTS[] = {
     "clipPath", "defs",  "desc",    "filter",         "g",    "image", "line", "linearGradient",
     "marker",   "mask",  "pattern", "radialGradient", "stop", "style", "svg",  "symbol",
     "title",    "tspan", "use"};
-
-bool isShape(const Element& element) {
-    return std::ranges::count(SHAPES, element.name) > 0;
-}
 
 bool isKnown(const Element& element) {
     const bool isFilterStep = element.name.size() > 2 && element.name.starts_with("fe") &&
@@ -28,41 +23,12 @@ bool isKnown(const Element& element) {
            std::ranges::count(OTHER_ELEMENTS, element.name) > 0;
 }
 
-/// A group of the shape and its coats. The group takes over all but the shape's outline and colours.
-Element finished(Element shape) {
-    if (!isShape(shape)) {
-        throw SourceError(shape.location, fmt::format("<{}> is no shape and takes no finish", shape.name));
-    }
-    const auto paints = words(shape.require("finish"));
-    shape.remove("finish");
-    Element group{.name = "g", .location = shape.location};
-    for (const char* name : {"id", "transform", "opacity", "filter", "mask", "clip-path", "lift", "like"}) {
-        if (const std::string* value = shape.find(name)) {
-            group.set(name, *value);
-            shape.remove(name);
-        }
-    }
-    group.children.push_back(shape);
-    shape.set("stroke", "none");
-    for (const std::string& paint : paints) {
-        // "name:0.5" is a thinner coat.
-        const std::size_t colon = paint.find(':');
-        shape.set("fill", fmt::format("url(#{})", paint.substr(0, colon)));
-        shape.set("fill-opacity", colon == std::string::npos ? "1" : paint.substr(colon + 1));
-        group.children.push_back(shape);
-    }
-    return group;
-}
-
-void applyFinishes(Element& element) {
+void checkNames(const Element& element) {
     if (!isKnown(element)) {
         throw SourceError(element.location, fmt::format("<{}> is neither SVG nor a template", element.name));
     }
-    for (Element& child : element.children) {
-        applyFinishes(child);
-    }
-    if (element.find("finish")) {
-        element = finished(std::move(element));
+    for (const Element& child : element.children) {
+        checkNames(child);
     }
 }
 
@@ -142,7 +108,8 @@ void dropUnused(Element& element, const References& references) {
 } // namespace
 
 Element prepareSvg(Element svg) {
-    applyFinishes(svg);
+    checkNames(svg);
+    expandShorthands(svg);
     dropUnused(svg, References(svg));
     return svg;
 }

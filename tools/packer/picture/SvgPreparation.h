@@ -5,7 +5,7 @@
 namespace packer {
 
 /// Makes an assembled SVG source fit for rendering and for hashing:
-/// - a shape with finish="a b" is covered with copies of itself that are filled with the paints "a" and "b";
+/// - our shorthands become plain SVG;
 /// - definitions that nothing refers to are dropped, so that a change to them rebuilds nothing;
 /// - an element or a reference that the renderer would pass over in silence is an error.
 Element prepareSvg(Element svg);

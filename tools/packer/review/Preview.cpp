@@ -1,0 +1,72 @@
+#include "packer/review/Preview.h"
+
+#include "packer/review/Label.h"
+#include "packer/scene/Catalogue.h"
+#include "packer/scene/Painter.h"
+
+#include <fmt/format.h>
+
+namespace packer {
+namespace {
+
+constexpr double ZOOM = 1.5;
+constexpr int GRID_STEP = 50;
+
+void drawGrid(cairo_t* pen) {
+    for (int place = GRID_STEP; place < SCENE_HEIGHT; place += GRID_STEP) {
+        cairo_set_source_rgba(pen, 1, 1, 1, place % (2 * GRID_STEP) == 0 ? 0.6 : 0.25);
+        cairo_rectangle(pen, place, 0, 0.7, SCENE_HEIGHT);
+        cairo_rectangle(pen, 0, place, SCENE_WIDTH, 0.7);
+        cairo_fill(pen);
+        drawLabel(pen, place - 8, 10, std::to_string(place));
+        drawLabel(pen, 2, place + 4, std::to_string(place));
+    }
+}
+
+void markFindable(cairo_t* pen, const Figure& figure, double density) {
+    const Box& box = figure.bounds;
+    cairo_set_source_rgb(pen, 0.2, 1, 0.4);
+    cairo_set_line_width(pen, 1);
+    cairo_rectangle(pen, box.left / density, box.top / density, box.width() / density,
+                    box.height() / density);
+    cairo_stroke(pen);
+    drawLabel(pen, box.left / density, box.top / density - 2, figure.name);
+}
+
+} // namespace
+
+Preview previewScene(const std::string& name, const Sources& sources, const Cache& cache) {
+    const Plan plan = Plan::read(sources);
+    const auto scene = std::ranges::find(plan.scenes, name, &ScenePlan::name);
+    if (scene == plan.scenes.end()) {
+        throw SourceError(plan.location, fmt::format("there is no scene \"{}\"", name));
+    }
+    const Catalogue catalogue(sources);
+    const Script script = Script::read(scene->file(), sources, catalogue);
+    const Painting painting = Painter::paint(script, *scene, cache);
+    const Casting& casting = painting.casting;
+
+    Image picture = painting.canvas.flattened().covering(int(SCENE_WIDTH * ZOOM), int(SCENE_HEIGHT * ZOOM));
+    Image marked = picture.cropped(picture.box());
+    const Pen pen = marked.pen();
+    cairo_scale(pen.get(), ZOOM, ZOOM);
+    drawGrid(pen.get());
+    std::vector<std::string> findables;
+    for (const Figure& figure : painting.canvas.figures()) {
+        if (figure.role == Figure::Role::Findable) {
+            markFindable(pen.get(), figure, scene->density);
+            findables.push_back(figure.name);
+        }
+    }
+
+    std::string report =
+        fmt::format("To find ({}): {}\nSpare ({}): {}\nOther props: {}\nPassed over: {}\n", findables.size(),
+                    fmt::join(findables, ", "), casting.spare.size(), fmt::join(casting.spare, ", "),
+                    casting.otherProps, fmt::join(casting.passedOver, "; "));
+    for (const std::string& fault : casting.faults) {
+        report += fault + "\n";
+    }
+    return {std::move(picture), std::move(marked), std::move(report), casting.faults.empty()};
+}
+
+} // namespace packer

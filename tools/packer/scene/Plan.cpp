@@ -1,0 +1,42 @@
+#include "packer/scene/Plan.h"
+
+#include "packer/source/Sources.h"
+
+#include <fmt/format.h>
+
+namespace packer {
+namespace {
+
+std::size_t count(const Element& element, std::string_view attribute, std::size_t fallback) {
+    constexpr double MAX_COUNT = 10'000;
+    const double value = element.number(attribute, double(fallback));
+    if (value < 0 || value > MAX_COUNT) {
+        throw SourceError(element.location, fmt::format("\"{}\" is out of range", attribute));
+    }
+    return std::size_t(value);
+}
+
+} // namespace
+
+Plan Plan::read(const Sources& sources) {
+    const Element root = sources.assembled("scenes/plan.xml");
+    root.allowOnly("density items otherProps differentFindables");
+    Plan plan{.differentFindables = count(root, "differentFindables", 0), .location = root.location};
+    for (const Element& entry : root.children) {
+        entry.allowOnly("name items characters layer layerEntry");
+        const ScenePlan& scene =
+            plan.scenes.emplace_back(ScenePlan{.name = entry.require("name"),
+                                               .density = int(count(root, "density", 1)),
+                                               .items = count(entry, "items", count(root, "items", 0)),
+                                               .characters = count(entry, "characters", 0),
+                                               .otherProps = count(root, "otherProps", 0),
+                                               .layer = entry.get("layer"),
+                                               .layerEntry = count(entry, "layerEntry", 1)});
+        if (!scene.layer.empty() && (scene.layerEntry < 1 || scene.layerEntry > scene.items)) {
+            throw SourceError(entry.location, "the layer's entry is not among those of the items");
+        }
+    }
+    return plan;
+}
+
+} // namespace packer
