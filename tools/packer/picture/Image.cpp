@@ -33,6 +33,8 @@ Image::Image(int width, int height)
     if (!pixels_) {
         throw common::Error(fmt::format("cannot make a picture of {} x {} pixels", width, height));
     }
+    // Or Cairo would go on taking it for blank after `row` has been written to.
+    cairo_surface_mark_dirty(surface());
 }
 
 Image Image::fromPng(const std::string& bytes) {

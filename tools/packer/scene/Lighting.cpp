@@ -8,7 +8,7 @@
 namespace packer {
 namespace {
 
-constexpr float LEAST_PROP_BRIGHTNESS = 0.74F;
+constexpr float LEAST_PROP_BRIGHTNESS = 0.82F;
 /// In scene units.
 constexpr float WAVER = 1.1F;
 /// Above this a lit colour nears white ever more slowly, so that bright light keeps its detail.

@@ -105,10 +105,10 @@ Layer Relief::contactShadow(const Layer& body, const Box& box) const {
     Mask mask(box);
     forEachPixel(box, [&](int x, int y) {
         const float distance =
-            ellipticDistance(x, y, centreX, float(feet.bottom) - radiusY * 0.35F, radiusX, radiusY);
+            ellipticDistance(x, y, centreX, float(feet.bottom) - radiusY * 0.25F, radiusX, radiusY);
         mask(x, y) = std::clamp((1 - distance) * 1.7F, 0.0F, 1.0F);
     });
-    return tinted(mask, 0.58F);
+    return tinted(mask, 0.7F);
 }
 
 Layer Relief::groundShadow(const Layer& body, const Box& box) const {
