@@ -6,6 +6,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(GIF REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)

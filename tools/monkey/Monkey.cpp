@@ -29,6 +29,11 @@ struct Sights {
     std::vector<const Node*> named;
 };
 
+/// A menu gives the name to the item, and the hand to the button inside it.
+std::string nameOf(const Node& node) {
+    return node.name().empty() && node.parent() ? nameOf(*node.parent()) : node.name();
+}
+
 void look(const Node& node, platform::InputRouter& input, Sights& sights) {
     constexpr std::string_view WANTED = "find:";
     if (!node.visible()) {
@@ -38,7 +43,7 @@ void look(const Node& node, platform::InputRouter& input, Sights& sights) {
         input.movePointer(node.globalBounds().center());
         if (input.cursor() == platform::Cursor::Hand) {
             sights.buttons.push_back(input.pointer());
-            sights.buttonNames.insert(node.name());
+            sights.buttonNames.insert(nameOf(node));
         }
     }
     if (node.name().starts_with(WANTED)) {
@@ -60,7 +65,8 @@ void Monkey::play(double milliseconds) {
     while (milliseconds > 0) {
         if (!driver_ || driver_->system().exited()) {
             driver_.reset();
-            driver_ = std::make_unique<driver::Driver>(descriptorPath_, storageFolder_, random_.index(1U << 30));
+            driver_ =
+                std::make_unique<driver::Driver>(descriptorPath_, storageFolder_, random_.index(1U << 30));
             ++starts_;
         }
         platform::WindowSystem& windows = driver_->system().windows();
@@ -80,7 +86,8 @@ void Monkey::act(platform::Stage& stage) {
     Sights sights;
     look(stage, stage.input(), sights);
     if (&stage == &driver_->system().windows().stage()) {
-        noteScreen(fmt::format("{} [{}]", fmt::join(sights.buttonNames, ", "), fmt::join(sights.wanted, ", ")));
+        noteScreen(
+            fmt::format("{} [{}]", fmt::join(sights.buttonNames, ", "), fmt::join(sights.wanted, ", ")));
         screens_.insert(fmt::to_string(fmt::join(sights.buttonNames, ", ")));
     }
     std::erase_if(sights.named, [&](const Node* node) { return !sights.wanted.contains(node->name()); });
@@ -100,7 +107,8 @@ void Monkey::act(platform::Stage& stage) {
 void Monkey::command(const std::string& line) {
     const platform::Value errors = driver_->execute(line).member("errors");
     if (!errors.list()->empty()) {
-        throw common::Error(fmt::format("uncaught on the screen with {}: {}", screen_, platform::toJson(errors)));
+        throw common::Error(
+            fmt::format("uncaught on the screen with {}: {}", screen_, platform::toJson(errors)));
     }
 }
 

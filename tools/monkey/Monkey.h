@@ -12,8 +12,8 @@ class Stage;
 
 namespace monkey {
 
-/// Uses an app at random: buttons, things to find, stray taps, gestures, keys and switching away. When the app
-/// exits it is started again on the same storage.
+/// Uses an app at random: buttons, things to find, stray taps, gestures, keys and switching away. When the
+/// app exits it is started again on the same storage.
 class Monkey {
 public:
     Monkey(std::string descriptorPath, std::string storageFolder, std::uint64_t seed);

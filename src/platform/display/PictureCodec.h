@@ -7,14 +7,15 @@
 
 namespace platform {
 
-/// Whether `bytes` begin as a PNG or a JPEG does.
+/// Whether `bytes` begin as a PNG, a JPEG or a GIF does.
 bool looksLikePicture(std::string_view bytes);
 
-/// Reads a PNG or a JPEG that has `density` pixels to a unit. Throws an error that begins with `name` if it
-/// is neither, is damaged or cut off, or declares a size beyond a bitmap's limits.
+/// Reads a PNG, a JPEG or a GIF that has `density` pixels to a unit. Throws an error that begins with `name`
+/// if it is none of them, is damaged or cut off, or declares a size beyond a bitmap's limits.
 std::shared_ptr<Bitmap> decodePicture(std::string_view bytes, const std::string& name, double density = 1);
 
-/// The pixels that a PNG or a JPEG says it has, read without decoding them. Throws as `decodePicture` does.
+/// The pixels that a PNG, a JPEG or a GIF says it has, read without decoding them. Throws as `decodePicture`
+/// does.
 long long declaredPixels(std::string_view bytes);
 
 /// Both throw for a bitmap without pixels.

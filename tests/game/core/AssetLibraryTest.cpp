@@ -175,5 +175,20 @@ TEST_F(Library, AnArchiveGivesItsPicturesUnderTheirFullNames) {
     EXPECT_FALSE(assets.holds("art/b.bin"));
 }
 
+TEST_F(Library, AnArchiveMayHoldGifs) {
+    using namespace std::string_literals;
+    // 2 by 9, interlaced, and transparent but for a red pixel at (0, 4) and a blue one at (1, 1).
+    const std::string gif = "GIF89a\2\0\x09\0\xF1\0\0\xFF\0\0\0\0\xFF\0\0\0\0\0\0\x21\xF9\4\1\0\0\2\0"
+                            "\x2C\0\0\0\0\2\0\x09\0\x40\2\5\x94\5\x77\xA1\x56\0\x3B"s;
+    assets.registerZip(
+        Asset("extras.zip", platform::writeZip({{"a.gif", gif}, {"cut.gif", gif.substr(0, 46)}})));
+    const auto picture = assets.getBitmap("a.gif");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->colorAt(0, 4), platform::Color{0xFF0000});
+    EXPECT_EQ(picture->colorAt(1, 1), platform::Color{0x0000FF});
+    EXPECT_EQ(picture->colorAt(1, 4).alpha, 0);
+    EXPECT_FALSE(assets.holds("cut.gif"));
+}
+
 } // namespace
 } // namespace game
