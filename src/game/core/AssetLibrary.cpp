@@ -47,11 +47,14 @@ void AssetLibrary::downloadSound(const std::string& key, const std::string& url)
 }
 
 void AssetLibrary::registerZip(const platform::Asset& archive) {
-    for (auto& [name, bytes] : platform::readZip(archive.bytes(), archive.fileName())) {
-        const bool namedAsPicture =
-            name.ends_with(".gif") || name.ends_with(".jpg") || name.ends_with(".png");
-        if (namedAsPicture && platform::looksLikePicture(bytes)) {
-            registerAsset(name, platform::Asset(name, std::move(bytes)));
+    for (const auto& [name, bytes] : platform::readZip(archive.bytes(), archive.fileName())) {
+        if (!name.ends_with(".gif") && !name.ends_with(".jpg") && !name.ends_with(".png")) {
+            continue;
+        }
+        try {
+            registerBitmap(name, platform::decodePicture(bytes, name));
+        } catch (const common::Error& error) {
+            services_.runtime.log().error(fmt::format("{}: {}", archive.fileName(), error.what()));
         }
     }
 }
