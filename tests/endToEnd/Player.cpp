@@ -14,8 +14,6 @@ constexpr int GLANCE = 500;
 constexpr int PATIENCE = 60'000;
 constexpr int REACTION = 50;
 constexpr std::string_view LIST_ENTRY = "find:";
-constexpr int SCENE_COLUMNS = 6;
-constexpr int SCENE_ROWS = 7;
 
 platform::Point middleOf(const platform::Rect& bounds) {
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
@@ -23,8 +21,8 @@ platform::Point middleOf(const platform::Rect& bounds) {
 
 } // namespace
 
-Player::Player(const std::string& storageFolder, std::uint64_t seed)
-    : driver_(LAMPLIGHTER_INSTALLATION "/player.xml", storageFolder, seed) {
+Player::Player(const std::string& storageFolder, std::uint64_t seed, const std::string& descriptor)
+    : driver_(LAMPLIGHTER_INSTALLATION "/" + descriptor, storageFolder, seed) {
     waitFor("Play");
 }
 
@@ -100,11 +98,10 @@ void Player::press(const std::string& name) {
     tap(middleOf(boundsOf(name)));
 }
 
-void Player::pickScene(int level) {
+void Player::pickScene(int level, int columns, int rows) {
     const platform::Rect grid = boundsOf("Scenes");
-    const int row = level / SCENE_COLUMNS;
-    tap({grid.x + (level % SCENE_COLUMNS + 0.5) * grid.width / SCENE_COLUMNS,
-         grid.y + (row + 0.5) * grid.height / SCENE_ROWS});
+    const int row = level / columns;
+    tap({grid.x + (level % columns + 0.5) * grid.width / columns, grid.y + (row + 0.5) * grid.height / rows});
     wait(GLANCE);
 }
 

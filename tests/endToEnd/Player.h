@@ -15,8 +15,11 @@ namespace test {
 /// What the player cannot do, and any uncaught error of the app, is thrown with the texts that are showing.
 class Player {
 public:
-    /// Starts the app and waits for the title.
-    explicit Player(const std::string& storageFolder, std::uint64_t seed = 1);
+    /// Starts the app from one of the shipped descriptors, and waits for the title or the picker.
+    explicit Player(const std::string& storageFolder, std::uint64_t seed = 1,
+                    const std::string& descriptor = "player.xml");
+
+    platform::System& system() { return driver_.system(); }
 
     platform::Value execute(const std::string& command);
     void wait(int milliseconds);
@@ -38,7 +41,7 @@ public:
     /// Taps the middle of a button.
     void press(const std::string& name);
     /// Taps a thumbnail of the scene choice.
-    void pickScene(int level);
+    void pickScene(int level, int columns = 6, int rows = 7);
     /// Taps the middle of an item in the scene.
     void find(const std::string& item);
     void findAllListed();

@@ -6,8 +6,10 @@
 #include "packer/picture/Artwork.h"
 #include "packer/picture/Image.h"
 #include "packer/source/Files.h"
+#include "packer/source/Text.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace packer {
 namespace {
@@ -16,12 +18,22 @@ std::string nameFor(const PackedScene& scene, const Element& entry, std::string_
     return common::replaceAll(entry.require(attribute), "*", scene.name);
 }
 
+std::vector<std::reference_wrapper<const PackedScene>> scenesFor(const Element& entry,
+                                                                 const Workshop& workshop) {
+    const auto only = words(entry.get("only"));
+    std::vector<std::reference_wrapper<const PackedScene>> scenes;
+    std::ranges::copy_if(workshop.scenes(), std::back_inserter(scenes), [&](const PackedScene& scene) {
+        return only.empty() || std::ranges::count(only, scene.name) > 0;
+    });
+    return scenes;
+}
+
 } // namespace
 
 std::vector<NamedBytes> scenePacks(const Element& entry, const Workshop& workshop) {
-    entry.allowOnly("file main");
+    entry.allowOnly("file main only");
     std::vector<NamedBytes> packs;
-    for (const PackedScene& scene : workshop.scenes()) {
+    for (const PackedScene& scene : scenesFor(entry, workshop)) {
         ModuleWriter writer(Element::Attributes{{"main", nameFor(scene, entry, "main")}});
         for (const NamedBytes& picture : scene.pictures) {
             writer.addAsset(scene.keyOf(picture.name), extensionOf(picture.name), picture.bytes,
@@ -33,10 +45,10 @@ std::vector<NamedBytes> scenePacks(const Element& entry, const Workshop& worksho
 }
 
 void addThumbnails(const Element& entry, const Workshop& workshop, ModuleWriter& writer) {
-    entry.allowOnly("key width height density quality");
+    entry.allowOnly("key width height density quality only");
     const double density = entry.number("density", 1);
     const std::string format = extensionOf(entry.require("key"));
-    for (const PackedScene& scene : workshop.scenes()) {
+    for (const PackedScene& scene : scenesFor(entry, workshop)) {
         const Image thumbnail =
             Image::fromPng(scene.overview)
                 .covering(int(entry.number("width") * density), int(entry.number("height") * density));

@@ -1,6 +1,7 @@
 #pragma once
 
-// The three things that an installation takes from the scenes.
+// The three things that an installation takes from the scenes. An entry with "only" takes just the scenes
+// that it lists.
 
 #include "packer/install/Archive.h"
 #include "packer/source/Element.h"
