@@ -56,6 +56,13 @@ TEST(MenuScreenManager, FindsAMenuByPrefixAndIdAndFallsBackToRoot) {
     }
 }
 
+TEST(MenuScreenManager, RecordsTheNameThatWasAskedFor) {
+    MenuFixture menus(rootMenu(""), "", {.extensions = {{StatsManager::EXTENSION, ""}}});
+    menus.services.stats.startSession();
+    menus.show("missing");
+    EXPECT_EQ(menus.app.callsOf(StatsManager::EXTENSION).back(), R"(customMetric("missing","menuScreens"))");
+}
+
 TEST(MenuScreenManager, ChangesScreensInAFixedOrder) {
     MenuFixture menus(R"(
         <menu id="root"><exitAction action="log,exit1,{currentMenuName}"/><exitAction action="log,exit2"/></menu>
