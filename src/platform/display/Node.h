@@ -123,8 +123,8 @@ public:
     void setFilters(Filters filters);
 
     /// Only what lies within the mask's outline (a shape's fills, a picture's box) shows and takes the
-    /// pointer. The mask is not drawn. It counts where it stands in the tree, or, without a parent, as if it
-    /// were a child of this node.
+    /// pointer. The mask is not drawn. A sibling counts where it stands, and any other node as if it were a
+    /// child of this one.
     const std::shared_ptr<Node>& mask() const { return mask_; }
     void setMask(std::shared_ptr<Node> mask);
     /// The same for a rectangle in the node's units.
@@ -201,6 +201,7 @@ private:
     void invalidatePlacement();
     /// Tells the ancestors, as far as the change can be seen.
     void reportChange();
+    bool inDepth() const { return z_ != 0 || rotationX_ != 0 || rotationY_ != 0; }
     bool shows() const { return visible_ && alpha_ > 0 && masked_ == nullptr; }
     /// Whether the subtree is drawn into a layer, whose pixels are then worked on.
     bool hasEffects() const;

@@ -2,7 +2,6 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/render/Painter.h"
-#include "platform/display/render/PixelEffects.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,11 +12,18 @@ namespace {
 
 /// Each area costs a walk of the tree and a copy to the window.
 constexpr std::size_t MAX_AREAS = 12;
-/// Room for smoothed edges and for the move to whole pixels.
+/// Pixels of room for smoothed edges and for the move to whole pixels.
 constexpr double FRINGE = 2;
 
-PixelRect covered(const Rect& bounds) {
-    return bounds.empty() ? PixelRect{} : PixelRect::enclosing(bounds.inflated(FRINGE, FRINGE));
+PixelRect covered(const Rect& bounds, const Placement& placement) {
+    if (bounds.empty()) {
+        return {};
+    }
+    // What is drawn by way of a bitmap may reach one of that bitmap's pixels further.
+    const Point scale = placement.scale();
+    const Rect widened = placement.flat() ? bounds.inflated(1, 1)
+                                          : bounds.inflated(1 + FRINGE / scale.x, 1 + FRINGE / scale.y);
+    return PixelRect::enclosing(placement.mapBounds(widened).inflated(FRINGE, FRINGE));
 }
 
 } // namespace
@@ -41,15 +47,13 @@ void DamageTracker::update(Node& node, const Placement& placement, Ancestors anc
 
     if (!shows) {
         node.drawnBounds_ = {};
-    } else if (node.hasEffects()) {
-        // A layer's last pixels may reach up to one unit beyond what was drawn into it.
-        const Rect reach = reachOf(node.filters_, Painter::bareReach(node, Placement()));
-        node.drawnBounds_ = covered(reach.empty() ? reach : placement.mapBounds(reach.inflated(1, 1)));
+    } else if (Painter::flattens(node, placement)) {
+        node.drawnBounds_ = covered(Painter::reach(node, Placement()), placement);
     } else {
         node.drawnBounds_ = updateSubtree(node, placement, wholly ? Ancestors::Changed : ancestors);
     }
     if (node.clipRect_) {
-        node.drawnBounds_ = node.drawnBounds_.intersected(covered(placement.mapBounds(*node.clipRect_)));
+        node.drawnBounds_ = node.drawnBounds_.intersected(covered(*node.clipRect_, placement));
     }
 
     if (wholly && ancestors == Ancestors::Unchanged) {
@@ -59,7 +63,7 @@ void DamageTracker::update(Node& node, const Placement& placement, Ancestors anc
 }
 
 PixelRect DamageTracker::updateSubtree(Node& node, const Placement& placement, Ancestors ancestors) {
-    PixelRect bounds = covered(placement.mapBounds(node.inkBounds()));
+    PixelRect bounds = covered(node.inkBounds(), placement);
     for (const auto& child : node.children()) {
         if (ancestors == Ancestors::Changed || child->changed_ || child->descendantChanged_) {
             update(*child, placement.of(*child), ancestors);

@@ -21,7 +21,7 @@ constexpr double KEPT_DENSITY = 2;
 
 Layer::Layer(const Node& node, Point scale, RenderCounters* counters)
     : bounds_(reachOf(node.filters_, Painter::bareReach(node, Placement()))),
-      pictureDensity_(pictureDensity(node)),
+      holdsDepth_(holdsDepth(node)), pictureDensity_(pictureDensity(node)),
       resolution_(resolutionFor(scale)) {
     const Matrix enlarge = Matrix::scaling(resolution_.x, resolution_.y);
     const PixelRect box = PixelRect::enclosing(enlarge.mapBounds(bounds_));
@@ -48,7 +48,7 @@ Layer::Layer(const Node& node, Point scale, RenderCounters* counters)
 
 bool Layer::suits(Point scale) const {
     const Point wanted = resolutionFor(scale);
-    return std::abs(wanted.x / resolution_.x - 1) < 1e-7 && std::abs(wanted.y / resolution_.y - 1) < 1e-7;
+    return !holdsDepth_ && std::abs(wanted.x / resolution_.x - 1) < 1e-7 && std::abs(wanted.y / resolution_.y - 1) < 1e-7;
 }
 
 Point Layer::affordable(Point resolution, const Rect& bounds) {
@@ -66,6 +66,12 @@ std::optional<double> Layer::pictureDensity(const Node& node) {
         }
     }
     return density;
+}
+
+bool Layer::holdsDepth(const Node& node) {
+    const auto children = node.children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const auto& child) { return child->inDepth() || holdsDepth(*child); });
 }
 
 Point Layer::resolutionFor(Point scale) const {

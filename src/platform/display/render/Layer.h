@@ -27,9 +27,11 @@ public:
 private:
     /// None unless the subtree holds only pictures.
     static std::optional<double> pictureDensity(const Node& node);
+    static bool holdsDepth(const Node& node);
     Point resolutionFor(Point scale) const;
 
     Rect bounds_;
+    bool holdsDepth_; ///< What is seen in perspective changes with the place of every ancestor.
     std::optional<double> pictureDensity_;
     Point resolution_;
     Matrix pixelsToUnits_;

@@ -22,8 +22,12 @@ void Painter::paintBare(const Node& node, const Placement& placement) {
     paintContentAndChildren(node, {placement});
 }
 
+bool Painter::flattens(const Node& node, const Placement& placement) {
+    return node.hasEffects() || ((node.mask_ || node.clipRect_) && !placement.flat());
+}
+
 Rect Painter::reach(const Node& node, const Placement& placement) {
-    if (!node.hasEffects()) {
+    if (!flattens(node, placement)) {
         return bareReach(node, placement);
     }
     return placement.mapBounds(reachOf(node.filters_, bareReach(node, Placement())));

@@ -21,6 +21,8 @@ public:
     /// The same without its effects, mask and clip rectangle: what its layer starts from.
     void paintBare(const Node& node, const Placement& placement);
 
+    /// Whether the subtree is drawn into a bitmap of its own first.
+    static bool flattens(const Node& node, const Placement& placement);
     /// The box around all that `paintAlone` draws, before any clipping.
     static Rect reach(const Node& node, const Placement& placement);
     /// The box around all that `paintBare` draws.

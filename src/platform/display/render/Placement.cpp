@@ -68,7 +68,7 @@ Placement Placement::between(const Node& node, const Node& space) {
 
 Placement Placement::of(const Node& child) const {
     Placement result(child.matrix().then(matrix_));
-    if (flat() && child.z_ == 0 && child.rotationX_ == 0 && child.rotationY_ == 0) {
+    if (flat() && !child.inDepth()) {
         return result;
     }
     result.projection_ = projection_ ? *projection_ : projectionFor(child);
@@ -92,7 +92,8 @@ Placement::Projection Placement::projectionFor(const Node& child) const {
 
 Placement Placement::ofMask(const Node& node) const {
     const Node& mask = *node.mask();
-    return after(mask.parent() ? between(mask, node).matrix() : mask.matrix());
+    const bool sibling = mask.parent() && mask.parent() == node.parent();
+    return after(sibling ? mask.matrix().then(node.matrix().inverted().value_or(Matrix{})) : mask.matrix());
 }
 
 Placement Placement::after(const Matrix& first) const {
