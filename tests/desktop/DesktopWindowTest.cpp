@@ -16,7 +16,9 @@ using testing::ElementsAre;
 class DesktopWindowTest : public StageFixture {
 protected:
     void user(const std::string& commands) {
-        ASSERT_EQ(std::system(fmt::format("LC_ALL=C.UTF-8 xdotool search --name '^Main$' {}", commands).c_str()), 0);
+        ASSERT_EQ(
+            std::system(fmt::format("LC_ALL=C.UTF-8 xdotool search --name '^Main$' {}", commands).c_str()),
+            0);
     }
 
     bool runUntil(const std::function<bool()>& done) {
@@ -39,8 +41,10 @@ TEST_F(DesktopWindowTest, FitsTheScreenAndTurnsTheMouseIntoStageInput) {
     EXPECT_EQ(windows->mainWindow().size(), (Size{400, 760}));
     const auto button = addBox(shown, {200, 200, 100, 100});
     note(button->clicked, "click");
-    connections += button->pinched.connect([&](PinchEvent& event) { heard.push_back(fmt::format("pinch {:.1f}", event.scaleX)); });
-    connections += button->panned.connect([&](PanEvent& event) { heard.push_back(fmt::format("pan {} {}", event.offsetX, event.offsetY)); });
+    connections += button->pinched.connect(
+        [&](PinchEvent& event) { heard.push_back(fmt::format("pinch {:.1f}", event.scaleX)); });
+    connections += button->panned.connect(
+        [&](PanEvent& event) { heard.push_back(fmt::format("pan {} {}", event.offsetX, event.offsetY)); });
 
     user("mousemove --window %1 125 125 click 1 click 4 mousedown 3 mousemove_relative 100 5 mouseup 3");
     ASSERT_TRUE(hear(3));

@@ -1,8 +1,7 @@
-#include "platform/web/WebView.h"
-
 #include "desktop/Patience.h"
 #include "platform/display/StageFixture.h"
 #include "platform/loop/Scheduler.h"
+#include "platform/web/WebView.h"
 #include "support/TestApp.h"
 #include "support/TestServer.h"
 
@@ -19,7 +18,8 @@ class WebViewTest : public testing::Test {
 protected:
     WebViewTest() {
         connections += view->loadCompleted.connect([this] { ++completions; });
-        connections += view->loadFailed.connect([this](const std::string& reason) { failures.push_back(reason); });
+        connections +=
+            view->loadFailed.connect([this](const std::string& reason) { failures.push_back(reason); });
         connections += view->locationChanging.connect([this](Navigation& navigation) {
             navigations.push_back(navigation.address);
             navigation.cancelled = navigation.address != allowed;
@@ -27,8 +27,10 @@ protected:
     }
 
     void serve(const std::string& path, const std::string& body) {
-        server.on("/" + path, {.body = "<!DOCTYPE html><meta charset=utf-8><title>" + path + "</title>"
-                                       "<style>body{margin:0} a{display:block;height:40px}</style>" + body,
+        server.on("/" + path, {.body = "<!DOCTYPE html><meta charset=utf-8><title>" + path +
+                                       "</title>"
+                                       "<style>body{margin:0} a{display:block;height:40px}</style>" +
+                                       body,
                                .headers = {{"Content-Type", "text/html"}}});
     }
 
@@ -50,13 +52,18 @@ protected:
         return runUntil([&] { return app.stage().colorAt(point.x, point.y) == color; });
     }
 
+    bool titled(const std::string& title) {
+        return runUntil([&] { return view->title() == title; });
+    }
+
     bool navigated(std::size_t count) {
         return runUntil([&] { return navigations.size() >= count; });
     }
 
     TestServer server;
     TestApp app;
-    std::shared_ptr<WebView> view = app.stage().add<WebView>(app.runtime().scheduler(), Rect{100, 100, 300, 200});
+    std::shared_ptr<WebView> view =
+        app.stage().add<WebView>(app.runtime().scheduler(), Rect{100, 100, 300, 200});
     Connections connections;
     std::string allowed;
     int completions = 0;
@@ -66,8 +73,9 @@ protected:
 
 TEST_F(WebViewTest, LoadsOffTheStageThenShowsThePageAtTheWindowsDensityAndScrolls) {
     view->removeFromParent();
-    ASSERT_TRUE(open("<div style='width:50px;height:100px;background:red'></div><div style='height:900px;background:blue'></div>"));
-    EXPECT_EQ(view->title(), "page");
+    ASSERT_TRUE(open("<div style='width:50px;height:100px;background:red'></div><div "
+                     "style='height:900px;background:blue'></div>"));
+    EXPECT_TRUE(titled("page"));
     EXPECT_EQ(view->location(), server.url("page"));
     EXPECT_TRUE(navigations.empty());
 
@@ -86,8 +94,9 @@ TEST_F(WebViewTest, LoadsOffTheStageThenShowsThePageAtTheWindowsDensityAndScroll
 TEST_F(WebViewTest, AsksBeforeFollowingLinksAndCloseAddresses) {
     serve("next", "<body style='background:lime'>");
     allowed = server.url("next");
-    ASSERT_TRUE(open("<a href='HTTP://WRAPPER.CLOSE'>1</a><a href='wrapper://close/'>2</a><a href='away'>3</a>"
-                     "<a href='blank' target=_blank>4</a><a href='next' style='background:red'>5</a>"));
+    ASSERT_TRUE(
+        open("<a href='HTTP://WRAPPER.CLOSE'>1</a><a href='wrapper://close/'>2</a><a href='away'>3</a>"
+             "<a href='blank' target=_blank>4</a><a href='next' style='background:red'>5</a>"));
     ASSERT_TRUE(shows({200, 280}, RED));
     for (std::size_t link = 0; link < 5; ++link) {
         app.tap(200, 120 + 40.0 * link);
@@ -114,7 +123,7 @@ TEST_F(WebViewTest, AsksAboutScriptsAndRedirectsButNotAboutFrames) {
     allowed = server.url("frame");
     view->load(server.url("back"));
     ASSERT_TRUE(runUntil([&] { return completions == 2; }));
-    EXPECT_EQ(view->title(), "frame");
+    EXPECT_TRUE(titled("frame"));
     EXPECT_THAT(navigations, ElementsAre(server.url("scripted"), server.url("elsewhere"), allowed));
     EXPECT_TRUE(server.requests("/scripted").empty());
     EXPECT_TRUE(server.requests("/elsewhere").empty());
@@ -122,9 +131,11 @@ TEST_F(WebViewTest, AsksAboutScriptsAndRedirectsButNotAboutFrames) {
 }
 
 TEST_F(WebViewTest, TakesKeys) {
-    ASSERT_TRUE(open("<form action=sent><input name=q style='width:200px;height:50px;background:red'></form>"));
+    ASSERT_TRUE(open("<style>input{width:200px;height:50px;background:red} :focus{background:lime}</style>"
+                     "<form action=sent><input name=q></form>"));
     ASSERT_TRUE(shows({290, 110}, RED));
     app.tap(150, 120);
+    ASSERT_TRUE(shows({290, 110}, GREEN));
     app.stage().input().typeText("Zoëx");
     app.stage().input().pressKey(Key::Backspace);
     app.stage().input().pressKey(Key::Enter);
@@ -152,13 +163,13 @@ TEST_F(WebViewTest, KeepsPagesFromLocalFiles) {
         try { location = 'file:///etc/passwd'; } catch (error) {}
         fetch('file:///etc/passwd').then(() => document.title = 'read', () => document.title = 'refused');
     }</script>)"));
-    ASSERT_TRUE(runUntil([&] { return view->title() != "page"; }));
-    EXPECT_EQ(view->title(), "refused");
+    EXPECT_TRUE(titled("refused"));
     EXPECT_EQ(view->location(), server.url("page"));
 }
 
 TEST_F(WebViewTest, MayBeDestroyedByItsOwnListenerWhileAnotherGoesOn) {
-    connections += view->locationChanging.connect([&](Navigation&) { std::exchange(view, nullptr)->removeFromParent(); });
+    connections += view->locationChanging.connect(
+        [&](Navigation&) { std::exchange(view, nullptr)->removeFromParent(); });
     const auto other = std::make_shared<WebView>(app.runtime().scheduler(), Rect{0, 0, 10, 10});
     serve("closing", "<script>location = 'wrapper://close/'</script>");
     serve("other", "");

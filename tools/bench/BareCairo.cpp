@@ -8,9 +8,11 @@ BareCairo::BareCairo(int pixelWidth, int pixelHeight)
 
 void BareCairo::add(std::shared_ptr<platform::Bitmap> bitmap, const platform::Rect& box) {
     Surface surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap->row(0)), bitmap->opaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-        bitmap->pixelWidth(), bitmap->pixelHeight(), bitmap->pixelWidth() * 4));
-    cairo_surface_set_device_scale(surface.get(), bitmap->pixelWidth() / box.width, bitmap->pixelHeight() / box.height);
+        reinterpret_cast<unsigned char*>(bitmap->row(0)),
+        bitmap->opaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap->pixelWidth(),
+        bitmap->pixelHeight(), bitmap->pixelWidth() * 4));
+    cairo_surface_set_device_scale(surface.get(), bitmap->pixelWidth() / box.width,
+                                   bitmap->pixelHeight() / box.height);
     pictures_.push_back({std::move(bitmap), std::move(surface), box});
 }
 

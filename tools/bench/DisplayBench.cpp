@@ -67,7 +67,8 @@ void fullRedraw(benchmark::State& state) {
         scene.windows.stage().invalidateAll();
         scene.windows.present();
     };
-    compare(state, redraw, [&] { bare.draw(); }, 2);
+    compare(
+        state, redraw, [&] { bare.draw(); }, 2);
 }
 
 void unchangedFrame(benchmark::State& state) {
@@ -81,7 +82,8 @@ void unchangedFrame(benchmark::State& state) {
     const RenderCounters& after = scene.windows.stage().counters();
     state.counters["pixels"] = static_cast<double>(after.pixelsRedrawn - before.pixelsRedrawn);
     state.counters["nodes"] = static_cast<double>(after.nodesVisited - before.nodesVisited);
-    state.counters["presents"] = static_cast<double>(scene.windows.mainWindow().presentCount() - presentsBefore);
+    state.counters["presents"] =
+        static_cast<double>(scene.windows.mainWindow().presentCount() - presentsBefore);
 }
 
 void glowingItem(benchmark::State& state) {
@@ -114,7 +116,9 @@ void turningInDepth(benchmark::State& state) {
 void rippling(benchmark::State& state) {
     Scene scene(state);
     Ripple ripple(scene.pictures.front(), 50, 16);
-    scene.animate(state, [&](double fraction) { ripple.start({WIDTH * fraction, HEIGHT * fraction}, 50, 1); });
+    scene.animate(state, [&](double fraction) {
+        ripple.start({WIDTH * fraction, HEIGHT * fraction}, 50, 1);
+    });
 }
 
 void onEachWindow(benchmark::internal::Benchmark* benchmark) {

@@ -29,8 +29,8 @@ double millisecondsOf(const std::function<void()>& work) {
     return threadTime() - start;
 }
 
-void compare(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& baseline,
-             double limit) {
+void compare(benchmark::State& state, const std::function<void()>& work,
+             const std::function<void()>& baseline, double limit) {
     std::vector<double> workTimes;
     std::vector<double> baselineTimes;
     for ([[maybe_unused]] auto iteration : state) {

@@ -35,6 +35,7 @@ public:
 
     void load(const std::string& address);
     std::string location() const;
+    /// The engine may learn it a moment after the load has completed.
     std::string title() const;
 
     Signal<> loadCompleted;

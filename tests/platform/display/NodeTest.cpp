@@ -19,7 +19,8 @@ TEST_F(NodeTest, KeepsChildrenInOrderAndInOnePlace) {
 
     stage->addChild(first);
     stage->addChildAt(third, 0);
-    EXPECT_THAT(std::vector(stage->children().begin(), stage->children().end()), ElementsAre(third, second, first));
+    EXPECT_THAT(std::vector(stage->children().begin(), stage->children().end()),
+                ElementsAre(third, second, first));
 
     first->addChild(stage->childByName("third"));
     EXPECT_EQ(stage->numChildren(), 2U);

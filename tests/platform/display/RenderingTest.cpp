@@ -28,7 +28,8 @@ int largestDifference(const Bitmap& first, const Bitmap& second) {
         if (!std::equal(first.row(y), first.row(y) + first.pixelWidth(), second.row(y))) {
             const std::size_t start = 4UL * y * first.pixelWidth();
             for (std::size_t at = start; at < start + 4UL * first.pixelWidth(); ++at) {
-                largest = std::max(largest, std::abs(static_cast<int>(firstBytes[at]) - static_cast<int>(secondBytes[at])));
+                largest = std::max(
+                    largest, std::abs(static_cast<int>(firstBytes[at]) - static_cast<int>(secondBytes[at])));
             }
         }
     }
@@ -256,7 +257,9 @@ public:
 
     /// `strange` stands in for every number, if given.
     void step(std::optional<double> strange = std::nullopt) {
-        const auto number = [&](double low, double high) { return strange.value_or(random_.between(low, high)); };
+        const auto number = [&](double low, double high) {
+            return strange.value_or(random_.between(low, high));
+        };
         const auto node = pick(nodes_);
         const auto container = pick(containers_);
         const bool on = random_.next() < 0.5;
@@ -268,13 +271,24 @@ public:
             [&] { node->setZ(on ? number(-50, 50) : 0); },
             [&] { node->setAlpha(on ? number(-0.3, 1) : 1); },
             [&] { node->setVisible(random_.next() < 0.8); },
-            [&] { node->setColorTransform(on ? ColorTransform::tint(0x00FF80, number(0, 1)) : ColorTransform{}); },
-            [&] { node->setFilters(on ? Filters{DropShadowFilter{number(-9, 9), 45, 0xFFFFFF, 1, number(0, 9)}} : Filters{}); },
-            [&] { node->setClipRect(on ? std::optional(Rect{5, 5, number(5, 60), 40}) : std::nullopt); },
+            [&] {
+                node->setColorTransform(on ? ColorTransform::tint(0x00FF80, number(0, 1)) : ColorTransform{});
+            },
+            [&] {
+                node->setFilters(on ? Filters{DropShadowFilter{number(-9, 9), 45, 0xFFFFFF, 1, number(0, 9)}}
+                                    : Filters{});
+            },
+            [&] {
+                node->setClipRect(on ? std::optional(Rect{5, 5, number(5, 60), 40}) : std::nullopt);
+            },
             [&] { container->setMask(on && node->kind() != NodeKind::Container ? node : nullptr); },
             [&] { container->graphics().clear(); },
-            [&] { container->graphics().stroke(Path::circle({number(0, 50), 10}, 12), RED, number(1, 5)); },
-            [&] { bitmap_->fillRect({number(0, 30), 0, 4, 30}, {0xFF00FF, number(0, 1)}); },
+            [&] {
+                container->graphics().stroke(Path::circle({number(0, 50), 10}, 12), RED, number(1, 5));
+            },
+            [&] {
+                bitmap_->fillRect({number(0, 30), 0, 4, 30}, {0xFF00FF, number(0, 1)});
+            },
             [&] {
                 if (node->kind() != NodeKind::Container) {
                     on ? container->addChildAt(node, random_.index(3)) : node->removeFromParent();

@@ -31,7 +31,8 @@ inline constexpr platform::Color BLUE{0x0000FF};
 
 MATCHER_P(LooksLike, color, "") {
     constexpr int TOLERANCE = 3;
-    return std::abs(arg.red() - color.red()) <= TOLERANCE && std::abs(arg.green() - color.green()) <= TOLERANCE &&
+    return std::abs(arg.red() - color.red()) <= TOLERANCE &&
+           std::abs(arg.green() - color.green()) <= TOLERANCE &&
            std::abs(arg.blue() - color.blue()) <= TOLERANCE && std::abs(arg.alpha - color.alpha) < 0.02;
 }
 

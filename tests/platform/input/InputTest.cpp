@@ -20,7 +20,8 @@ protected:
 
     Node* targetAt(Point point) {
         Node* target = nullptr;
-        const Connection listening = stage->clicked.connect([&](PointerEvent& event) { target = event.target; });
+        const Connection listening =
+            stage->clicked.connect([&](PointerEvent& event) { target = event.target; });
         input.tap(point);
         return target;
     }

@@ -1,7 +1,6 @@
-#include "platform/text/TextField.h"
-
 #include "common/Error.h"
 #include "platform/display/StageFixture.h"
+#include "platform/text/TextField.h"
 
 #include <fstream>
 #include <sstream>
@@ -30,7 +29,8 @@ protected:
         return field->textWidth();
     }
 
-    std::shared_ptr<TextField> field = stage->add<TextField>(fonts, TextFormat{.size = 20, .color = WHITE.rgb});
+    std::shared_ptr<TextField> field =
+        stage->add<TextField>(fonts, TextFormat{.size = 20, .color = WHITE.rgb});
 };
 
 TEST_F(TextFieldTest, MeasuresWrapsAndSizesItself) {

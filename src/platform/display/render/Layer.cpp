@@ -21,7 +21,8 @@ constexpr double KEPT_DENSITY = 2;
 
 Layer::Layer(const Node& node, Point scale, RenderCounters* counters)
     : bounds_(reachOf(node.filters_, Painter::bareReach(node, Placement()))),
-      holdsDepth_(holdsDepth(node)), pictureDensity_(pictureDensity(node)),
+      holdsDepth_(holdsDepth(node)),
+      pictureDensity_(pictureDensity(node)),
       resolution_(resolutionFor(scale)) {
     const Matrix enlarge = Matrix::scaling(resolution_.x, resolution_.y);
     const PixelRect box = PixelRect::enclosing(enlarge.mapBounds(bounds_));
@@ -48,7 +49,8 @@ Layer::Layer(const Node& node, Point scale, RenderCounters* counters)
 
 bool Layer::suits(Point scale) const {
     const Point wanted = resolutionFor(scale);
-    return !holdsDepth_ && std::abs(wanted.x / resolution_.x - 1) < 1e-7 && std::abs(wanted.y / resolution_.y - 1) < 1e-7;
+    return !holdsDepth_ && std::abs(wanted.x / resolution_.x - 1) < 1e-7 &&
+           std::abs(wanted.y / resolution_.y - 1) < 1e-7;
 }
 
 Point Layer::affordable(Point resolution, const Rect& bounds) {

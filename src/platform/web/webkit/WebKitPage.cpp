@@ -2,6 +2,8 @@
 #include "platform/web/webkit/PageLoads.h"
 #include "platform/web/webkit/WidgetInput.h"
 
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -36,8 +38,8 @@ GtkWidget* createView(GtkWidget* window) {
 
     auto* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings",
                                          settings.get(), nullptr));
-    for (const char* request :
-         {"run-file-chooser", "script-dialog", "context-menu", "print", "authenticate"}) {
+    for (const char* request : {"run-file-chooser", "script-dialog", "context-menu", "print", "authenticate",
+                                "run-color-chooser"}) {
         g_signal_connect(view, request, G_CALLBACK(decline), nullptr);
     }
     gtk_container_add(GTK_CONTAINER(window), view);
@@ -133,18 +135,27 @@ private:
     Cursor cursor_ = Cursor::Arrow;
 };
 
+bool startToolkit() {
+    // Numbers must go on being read and written in one way, whatever the user's language.
+    gtk_disable_setlocale();
+    // The stage decides how dense the page is.
+    g_setenv("GDK_SCALE", "1", TRUE);
+    // A screen reader would find only a window that is not there.
+    g_setenv("NO_AT_BRIDGE", "1", FALSE);
+    if (!gtk_init_check(nullptr, nullptr)) {
+        return false;
+    }
+    // Parts of GTK take an off-screen window for a real one. The display's complaint must not end the app.
+    if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+        gdk_x11_display_error_trap_push(gdk_display_get_default());
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" BrowserPage* lamplighterCreateBrowserPage() {
-    if (!gdk_display_get_default()) {
-        // Numbers must go on being read and written in one way, whatever the user's language.
-        gtk_disable_setlocale();
-        // The stage decides how dense the page is.
-        g_setenv("GDK_SCALE", "1", TRUE);
-        // A screen reader would find only a window that is not there.
-        g_setenv("NO_AT_BRIDGE", "1", FALSE);
-    }
-    return gtk_init_check(nullptr, nullptr) ? new WebKitPage : nullptr;
+    return gdk_display_get_default() || startToolkit() ? new WebKitPage : nullptr;
 }
 
 } // namespace platform

@@ -37,10 +37,10 @@ void place(PointerFields& fields, Point point, guint state) {
 
 } // namespace
 
-WidgetInput::Event WidgetInput::createEvent(GdkEventType type, GtkWidget* receiver) const {
+WidgetInput::Event WidgetInput::createEvent(GdkEventType type) const {
     Event event(gdk_event_new(type));
-    event->any.window = g_object_ref(gtk_widget_get_window(receiver));
-    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(receiver));
+    event->any.window = g_object_ref(gtk_widget_get_window(widget_));
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(widget_));
     const bool ofKeyboard = type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE || type == GDK_FOCUS_CHANGE;
     GdkDevice* device = ofKeyboard ? gdk_seat_get_keyboard(seat) : gdk_seat_get_pointer(seat);
     gdk_event_set_device(event.get(), device);
@@ -49,15 +49,14 @@ WidgetInput::Event WidgetInput::createEvent(GdkEventType type, GtkWidget* receiv
 }
 
 void WidgetInput::setFocus(bool focused) {
-    GtkWidget* window = gtk_widget_get_toplevel(widget_);
-    gtk_widget_grab_focus(widget_);
-    const Event event = createEvent(GDK_FOCUS_CHANGE, window);
+    // Only the widget is told. Its window would ask the display about the pointer, and not be known there.
+    const Event event = createEvent(GDK_FOCUS_CHANGE);
     event->focus_change.in = focused;
-    gtk_widget_send_focus_change(window, event.get());
+    gtk_widget_send_focus_change(widget_, event.get());
 }
 
 void WidgetInput::sendButton(GdkEventType type, Point point) {
-    const Event event = createEvent(type, widget_);
+    const Event event = createEvent(type);
     place(event->button, point, buttonState());
     event->button.button = GDK_BUTTON_PRIMARY;
     gtk_widget_event(widget_, event.get());
@@ -73,13 +72,13 @@ void WidgetInput::release(Point point) {
 }
 
 void WidgetInput::move(Point point) {
-    const Event event = createEvent(GDK_MOTION_NOTIFY, widget_);
+    const Event event = createEvent(GDK_MOTION_NOTIFY);
     place(event->motion, point, buttonState());
     gtk_widget_event(widget_, event.get());
 }
 
 void WidgetInput::scroll(Point point, Point notches) {
-    const Event event = createEvent(GDK_SCROLL, widget_);
+    const Event event = createEvent(GDK_SCROLL);
     place(event->scroll, point, buttonState());
     event->scroll.direction = GDK_SCROLL_SMOOTH;
     event->scroll.delta_x = notches.x;
@@ -94,7 +93,7 @@ void WidgetInput::sendKey(guint value, guint state) {
                                       &keys, &count);
     const Handle<GdkKeymapKey, g_free> ownedKeys(keys);
     for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-        const Event event = createEvent(type, widget_);
+        const Event event = createEvent(type);
         event->key.time = timestamp();
         event->key.keyval = value;
         event->key.state = state;

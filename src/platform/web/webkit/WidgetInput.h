@@ -24,7 +24,7 @@ public:
 private:
     using Event = Handle<GdkEvent, gdk_event_free>;
 
-    Event createEvent(GdkEventType type, GtkWidget* receiver) const;
+    Event createEvent(GdkEventType type) const;
     void sendButton(GdkEventType type, Point point);
     void sendKey(guint value, guint state);
     guint buttonState() const { return pressed_ ? GDK_BUTTON1_MASK : 0; }
