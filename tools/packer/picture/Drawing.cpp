@@ -10,8 +10,6 @@
 namespace packer {
 namespace {
 
-constexpr double BAKED_DENSITY = 2;
-
 [[noreturn]] void fail(const Location& location, GError* error) {
     const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
     throw SourceError(location, error ? error->message : "cannot be drawn");
@@ -21,10 +19,11 @@ constexpr double BAKED_DENSITY = 2;
 void bake(Element& pattern, const Cache& cache) {
     const Element::Attributes size{{"width", pattern.require("width")},
                                    {"height", pattern.require("height")}};
+    const double density = pattern.number("baked");
     const Element tile{"svg", size, std::move(pattern.children), {}, pattern.location};
-    const std::string png = cache.get({PICTURE_CODE, "tile", tile.serialise()}, [&] {
+    const std::string png = cache.get({PICTURE_CODE, pattern.require("baked"), tile.serialise()}, [&] {
         const Drawing drawing(tile, cache);
-        return drawing.render(int(drawing.width() * BAKED_DENSITY), int(drawing.height() * BAKED_DENSITY))
+        return drawing.render(int(drawing.width() * density), int(drawing.height() * density))
             .png();
     });
     const std::unique_ptr<char, decltype(&g_free)> encoded(

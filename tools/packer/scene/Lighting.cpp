@@ -12,7 +12,7 @@ constexpr float LEAST_PROP_BRIGHTNESS = 0.82F;
 /// In scene units.
 constexpr float WAVER = 1.1F;
 /// Above this a lit colour nears white ever more slowly, so that bright light keeps its detail.
-constexpr float SHOULDER = 0.8F;
+constexpr float SHOULDER = 0.88F;
 
 /// Smooth noise from -1 to 1, whose blotches are about `width` by `height` pixels.
 Mask noise(const Box& box, float width, float height, std::uint64_t seed) {
