@@ -23,8 +23,7 @@ void bake(Element& pattern, const Cache& cache) {
     const Element tile{"svg", size, std::move(pattern.children), {}, pattern.location};
     const std::string png = cache.get({PICTURE_CODE, pattern.require("baked"), tile.serialise()}, [&] {
         const Drawing drawing(tile, cache);
-        return drawing.render(int(drawing.width() * density), int(drawing.height() * density))
-            .png();
+        return drawing.render(int(drawing.width() * density), int(drawing.height() * density)).png();
     });
     const std::unique_ptr<char, decltype(&g_free)> encoded(
         g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
