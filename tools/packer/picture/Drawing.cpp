@@ -15,15 +15,45 @@ namespace {
     throw SourceError(location, error ? error->message : "cannot be drawn");
 }
 
+std::uint32_t blend(std::uint32_t from, std::uint32_t to, double share) {
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        result |= std::uint32_t(std::lround(std::lerp((from >> shift) & 0xff, (to >> shift) & 0xff, share))) << shift;
+    }
+    return result;
+}
+
+/// Fades the last `overlap` columns and rows into the first ones and cuts them off, so that the rest tiles.
+Image seamless(Image image, int overlap) {
+    const int width = image.width() - overlap;
+    const int height = image.height() - overlap;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < overlap; ++x) {
+            image.row(y)[x] = blend(image.row(y)[width + x], image.row(y)[x], double(x) / overlap);
+        }
+    }
+    for (int y = 0; y < overlap; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.row(y)[x] = blend(image.row(height + y)[x], image.row(y)[x], double(y) / overlap);
+        }
+    }
+    return image.cropped({0, 0, width, height});
+}
+
 /// The renderer draws a pattern's tile anew for each shape that it fills, which is slow for noise.
 void bake(Element& pattern, const Cache& cache) {
-    const Element::Attributes size{{"width", pattern.require("width")},
-                                   {"height", pattern.require("height")}};
+    const Element::Attributes size{{"width", pattern.require("width")}, {"height", pattern.require("height")}};
     const double density = pattern.number("baked");
-    const Element tile{"svg", size, std::move(pattern.children), {}, pattern.location};
-    const std::string png = cache.get({PICTURE_CODE, pattern.require("baked"), tile.serialise()}, [&] {
-        const Drawing drawing(tile, cache);
-        return drawing.render(int(drawing.width() * density), int(drawing.height() * density)).png();
+    const double overlap = std::max(0.0, pattern.number("overlap", 0));
+    const std::string png = cache.get({PICTURE_CODE, "tile", pattern.serialise()}, [&] {
+        const Drawing tile({.name = "svg",
+                            .attributes = {{"width", formatNumber(pattern.number("width") + overlap)},
+                                           {"height", formatNumber(pattern.number("height") + overlap)}},
+                            .children = pattern.children,
+                            .location = pattern.location},
+                           cache);
+        Image image = tile.render(int(tile.width() * density), int(tile.height() * density));
+        return seamless(std::move(image), int(overlap * density)).png();
     });
     const std::unique_ptr<char, decltype(&g_free)> encoded(
         g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
