@@ -5,10 +5,13 @@
 #include "packer/scene/Script.h"
 #include "packer/source/Dice.h"
 
+#include <limits>
+
 namespace packer {
 namespace {
 
 constexpr float LEAST_PROP_BRIGHTNESS = 0.82F;
+constexpr float MOST_PROP_BRIGHTNESS = 1.15F;
 /// In scene units.
 constexpr float WAVER = 1.1F;
 /// Above this a lit colour nears white ever more slowly, so that bright light keeps its detail.
@@ -68,19 +71,19 @@ Lighting::Lighting(const Script& script, int density, const Cache& cache)
 }
 
 void Lighting::lightSet(Layer& layer) const {
-    light(layer, 0);
+    light(layer, 0, std::numeric_limits<float>::max());
 }
 
 void Lighting::lightProp(Layer& layer) const {
-    light(layer, LEAST_PROP_BRIGHTNESS);
+    light(layer, LEAST_PROP_BRIGHTNESS, MOST_PROP_BRIGHTNESS);
 }
 
-void Lighting::light(Layer& layer, float leastBrightness) const {
+void Lighting::light(Layer& layer, float leastBrightness, float mostBrightness) const {
     forEachPixel(layer.box().within(light_.box()), [&](int x, int y) {
         Pixel& pixel = layer(x, y);
         if (pixel.alpha > 0) {
-            const Colour light =
-                light_(x, y) + Colour::grey(std::max(0.0F, leastBrightness - light_(x, y).luminance()));
+            const float brightness = light_(x, y).luminance();
+ const Colour light = light_(x, y) + Colour::grey(std::clamp(brightness, leastBrightness, mostBrightness) - brightness);
             const Colour lit = pixel.colour * light * (1 / pixel.alpha);
             pixel.colour = Colour{soften(lit.red), soften(lit.green), soften(lit.blue)} * pixel.alpha;
         }

@@ -14,7 +14,7 @@ public:
     Lighting(const Script& script, int density, const Cache& cache);
 
     void lightSet(Layer& layer) const;
-    /// As lightSet, but never so dimly that darkness would do the hiding.
+    /// As lightSet, but never so dimly or so brightly that the light would do the hiding.
     void lightProp(Layer& layer) const;
     /// Adds what lies over everything: the glow in the air and the grain of the paint.
     void finish(Layer& layer) const;
@@ -22,7 +22,7 @@ public:
     Layer waver(const Layer& layer) const;
 
 private:
-    void light(Layer& layer, float leastBrightness) const;
+    void light(Layer& layer, float leastBrightness, float mostBrightness) const;
 
     int density_;
     Raster<Colour> light_;
