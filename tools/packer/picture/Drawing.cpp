@@ -18,7 +18,8 @@ namespace {
 std::uint32_t blend(std::uint32_t from, std::uint32_t to, double share) {
     std::uint32_t result = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        result |= std::uint32_t(std::lround(std::lerp((from >> shift) & 0xff, (to >> shift) & 0xff, share))) << shift;
+        result |= std::uint32_t(std::lround(std::lerp((from >> shift) & 0xff, (to >> shift) & 0xff, share)))
+                  << shift;
     }
     return result;
 }
@@ -42,7 +43,8 @@ Image seamless(Image image, int overlap) {
 
 /// The renderer draws a pattern's tile anew for each shape that it fills, which is slow for noise.
 void bake(Element& pattern, const Cache& cache) {
-    const Element::Attributes size{{"width", pattern.require("width")}, {"height", pattern.require("height")}};
+    const Element::Attributes size{{"width", pattern.require("width")},
+                                   {"height", pattern.require("height")}};
     const double density = pattern.number("baked");
     const double overlap = std::max(0.0, pattern.number("overlap", 0));
     const std::string png = cache.get({PICTURE_CODE, "tile", pattern.serialise()}, [&] {

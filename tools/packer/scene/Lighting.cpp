@@ -83,7 +83,9 @@ void Lighting::light(Layer& layer, float leastBrightness, float mostBrightness) 
         Pixel& pixel = layer(x, y);
         if (pixel.alpha > 0) {
             const float brightness = light_(x, y).luminance();
- const Colour light = light_(x, y) + Colour::grey(std::clamp(brightness, leastBrightness, mostBrightness) - brightness);
+            const Colour light =
+                light_(x, y) +
+                Colour::grey(std::clamp(brightness, leastBrightness, mostBrightness) - brightness);
             const Colour lit = pixel.colour * light * (1 / pixel.alpha);
             pixel.colour = Colour{soften(lit.red), soften(lit.green), soften(lit.blue)} * pixel.alpha;
         }
