@@ -1,3 +1,4 @@
+#include "common/Error.h"
 #include "host/HostFixture.h"
 #include "host/overlays/menu/MenuScreenManager.h"
 
@@ -245,6 +246,13 @@ TEST(OverlayMenu, ScreensReplaceEachOtherAlsoFromTheirEnterActions) {
 
     manager->renderMenu("first");
     EXPECT_THAT(test::visibleTexts(*manager), IsEmpty());
+
+    manager->setXML(
+        documentOf("<menu id='again'><enterAction action='showMenua,again'/></menu>" + menu("third")));
+    EXPECT_THROW(manager->renderMenu("again"), common::Error);
+    manager->renderMenu("third");
+    EXPECT_THAT(test::visibleTexts(*manager), ElementsAre("third"));
+
     manager->hide();
     manager->renderMenu("third");
     EXPECT_THAT(test::visibleTexts(*manager), IsEmpty());

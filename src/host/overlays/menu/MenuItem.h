@@ -16,6 +16,8 @@ public:
     /// Builds the item again, unless it is a picture.
     void update();
     void dispose();
+    /// An overlay's buttons act on the pointer alone.
+    void triggerAction() {}
 
 private:
     void createItem();

@@ -1,9 +1,16 @@
 #include "host/overlays/menu/MenuScreenManager.h"
 
+#include "common/Error.h"
 #include "host/overlays/ActionManager.h"
 #include "host/overlays/menu/MenuScreen.h"
 
 namespace host {
+
+namespace {
+
+constexpr int DEEPEST_NESTING = 32;
+
+} // namespace
 
 MenuScreenManager::MenuScreenManager(const MenuServices& services, common::XmlDocument document,
                                      std::string overlayName)
@@ -14,6 +21,9 @@ MenuScreenManager::MenuScreenManager(const MenuServices& services, common::XmlDo
           MenuScreen::SHOW_MENU + overlayName_, [this](const std::string& menuId) { renderMenu(menuId); })) {}
 
 void MenuScreenManager::renderMenu(const std::string& menuId) {
+    if (nesting_ == DEEPEST_NESTING) {
+        throw common::Error("The menus of the overlay " + overlayName_ + " show each other without end.");
+    }
     if (currentMenu_) {
         currentMenu_->dispose();
         currentMenu_->removeFromParent();
@@ -23,7 +33,14 @@ void MenuScreenManager::renderMenu(const std::string& menuId) {
         services_, document_, common::findChild(document_.root(), "menu", "id", menuId), overlayName_);
     currentMenu_ = screen;
     addChildAt(screen, 0);
-    screen->renderMenu();
+    ++nesting_;
+    try {
+        screen->renderMenu();
+    } catch (...) {
+        --nesting_;
+        throw;
+    }
+    --nesting_;
 }
 
 void MenuScreenManager::hide() {

@@ -13,7 +13,7 @@ class MenuScreenManager : public platform::Container {
 public:
     MenuScreenManager(const MenuServices& services, common::XmlDocument document, std::string overlayName);
 
-    /// An id that no menu has gives an empty screen.
+    /// An id that no menu has gives an empty screen. Throws when enter actions lead round in a circle.
     void renderMenu(const std::string& menuId);
     void setXML(common::XmlDocument document) { document_ = std::move(document); }
     /// For good: no later menu shows.
@@ -26,6 +26,7 @@ private:
     common::XmlDocument document_;
     std::string overlayName_;
     std::shared_ptr<MenuScreen> currentMenu_;
+    int nesting_ = 0; ///< How many renders are under way, each started by an enter action of the one before.
     platform::Connection showMenuAction_;
 };
 
