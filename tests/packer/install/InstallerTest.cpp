@@ -17,7 +17,9 @@ protected:
         content.write("notes.txt", "${as it stands}");
     }
 
-    void setManifest(const std::string& body) { content.write("install/main.xml", "<install>\n" + body + "</install>"); }
+    void setManifest(const std::string& body) {
+        content.write("install/main.xml", "<install>\n" + body + "</install>");
+    }
 
     const std::string everything = R"(
         <file path="notes.txt" source="notes.txt"/>
@@ -42,7 +44,8 @@ TEST_F(InstallerTest, AModuleHoldsItsAssetsInOrderInAFormThatTheRuntimeReads) {
           <asset key="lose.jpg" file="assets/0.jpg" density="2"/>
           <asset key="config" file="assets/1.xml"/>
           <display><picture key="win.jpg"/></display>
-        </module>)", "expected");
+        </module>)",
+                                            "expected");
     EXPECT_EQ(files[0].bytes, expected.serialise());
     EXPECT_EQ(platform::decodePicture(files[1].bytes, files[1].name, 2)->width(), 30);
     EXPECT_THAT(files[2].bytes, HasSubstr("sum=\"3\""));
@@ -88,7 +91,8 @@ TEST_F(InstallerTest, BadManifestsAreRefusedWithAllTheirFaults) {
          "install/main.xml:2: there is no file \"a.svg\"\ninstall/main.xml:3: there is no file \"b.svg\""},
         {"<file path='a.png' source='notes.txt'/>", ":2: nothing turns \"txt\" into \"png\""},
         {"<file path='../a.txt' source='notes.txt'/>", ":2: \"../a.txt\" is not a path below"},
-        {"<repeat count='2'><file path='a.txt' source='notes.txt'/></repeat>", ":2: \"a.txt\" is installed twice"},
+        {"<repeat count='2'><file path='a.txt' source='notes.txt'/></repeat>",
+         ":2: \"a.txt\" is installed twice"},
         {"<module file='a.pak'><asset key='music' source='notes.txt'/></module>", "needs \"format\""},
         {"<module file='a.pak'><repeat count='2'>\n<asset key='a.txt' source='notes.txt'/></repeat></module>",
          ":3: the key \"a.txt\" is used twice"},

@@ -25,10 +25,11 @@ protected:
 };
 
 TEST_F(ArtworkTest, SizeAndDensityScaleTheDrawing) {
-    const std::pair<Element::Attributes, Box> cases[] = {{{}, {20, 0, 40, 20}},
-                                                         {{{"density", "1.5"}}, {30, 0, 60, 30}},
-                                                         {{{"height", "10"}}, {10, 0, 20, 10}},
-                                                         {{{"width", "80"}, {"density", "2"}}, {80, 0, 160, 80}}};
+    const std::pair<Element::Attributes, Box> cases[] = {
+        {{}, {20, 0, 40, 20}},
+        {{{"density", "1.5"}}, {30, 0, 60, 30}},
+        {{{"height", "10"}}, {10, 0, 20, 10}},
+        {{{"width", "80"}, {"density", "2"}}, {80, 0, 160, 80}}};
     for (const auto& [options, rightHalf] : cases) {
         const Image image = render("<rect x='20' width='20' height='20'/>", options);
         EXPECT_EQ(image.inkBox(), rightHalf);
@@ -62,8 +63,9 @@ TEST_F(ArtworkTest, AnOverlapHidesTheSeamOfABakedPattern) {
 
 TEST_F(ArtworkTest, OnlyAChangeToWhatIsDrawnRendersAgain) {
     const auto drawing = [](const std::string& used, const std::string& unused) {
-        return "<defs><rect id='a' width='" + used + "' height='9'/><g id='b'><use href='#a'/></g><rect id='c' width='" +
-               unused + "'/></defs><use href='#b'/>";
+        return "<defs><rect id='a' width='" + used +
+               "' height='9'/><g id='b'><use href='#a'/></g><rect id='c' width='" + unused +
+               "'/></defs><use href='#b'/>";
     };
     render(drawing("5", "1"));
     render(drawing("5", "2"));
@@ -81,7 +83,10 @@ TEST_F(ArtworkTest, WhatTheRendererWouldPassOverIsRefused) {
     for (const auto& entry : cases) {
         EXPECT_THAT(errorOf([&] { render(entry.first); }), HasSubstr(entry.second));
     }
-    EXPECT_THAT(errorOf([&] { render("", {{"density", "1000"}}); }), HasSubstr("cannot make a picture of 40000"));
+    EXPECT_THAT(errorOf([&] {
+                    render("", {{"density", "1000"}});
+                }),
+                HasSubstr("cannot make a picture of 40000"));
 }
 
 } // namespace

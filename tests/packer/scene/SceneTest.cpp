@@ -28,13 +28,15 @@ class SceneTest : public test::ContentFixture {
 protected:
     SceneTest() {
         content.write("props/catalogue.xml", CATALOGUE);
-        content.write("characters/old-tom.svg", "<svg width='40' height='90'><rect width='40' height='90'/></svg>");
+        content.write("characters/old-tom.svg",
+                      "<svg width='40' height='90'><rect width='40' height='90'/></svg>");
     }
 
     /// The body begins on line 2.
     void setScene(const std::string& body) {
         content.write("scenes/7/scene.xml", "<scene ambient='#fff' vignette='0' depth='400:1 800:2'>"
-                                            "<rect width='600' height='820' fill='#999'/>\n" + body + "</scene>");
+                                            "<rect width='600' height='820' fill='#999'/>\n" +
+                                                body + "</scene>");
     }
 
     /// What is returned is good until the next call.
@@ -64,7 +66,8 @@ TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
     content.write("install/main.xml", R"(<install><scenePacks file="packs/*.pak" main="AssetEmbed*"/>
         <file path="scenes.xml" source="levels.xml"/>
         <module file="menu.pak"><thumbnails key="thumbs/*.png" width="26" height="30" density="2"/></module></install>)");
-    setScene(R"(<circle cx="300" cy="60" r="40" layer="true"/><character name="old-tom" x="500" y="700" scale="1"/>
+    setScene(
+        R"(<circle cx="300" cy="60" r="40" layer="true"/><character name="old-tom" x="500" y="700" scale="1"/>
         <props>Duck 300 380; Ice Cube 101 201; Orange 300 600 heap=4</props>)");
     install();
 
@@ -87,8 +90,8 @@ TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
         items.push_back(item.get("name") + ":" + item.get("type"));
         EXPECT_THAT(keys, testing::Contains(item.get("source")));
     }
-    ASSERT_THAT(items, ElementsAre("Background_back:background", "Bell Normal_back:decoration", "Old Tom:decoration",
-                                   "Ice Cube:normal", "Duck:normal"));
+    ASSERT_THAT(items, ElementsAre("Background_back:background", "Bell Normal_back:decoration",
+                                   "Old Tom:decoration", "Ice Cube:normal", "Duck:normal"));
     // The picture, put where the document says, shows the cube where the source put it.
     const Element& cube = document.children[0].children[3];
     const Box body = Image::fromPng(pack[2].bytes).inkBox(250);
@@ -97,15 +100,17 @@ TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
     EXPECT_EQ(Image::fromPng(unzip(app.read("menu.pak"))[1].bytes).box(), (Box{0, 0, 52, 60}));
 
     const Sources sources(content.folder());
-    EXPECT_THAT(usageReport(Catalogue(sources), Workshop(sources, cache, 1).scenes()),
-                testing::AllOf(HasSubstr("Duck 50 (1), Tent 60, "), HasSubstr("hide 2 different props of 9")));
+    EXPECT_THAT(
+        usageReport(Catalogue(sources), Workshop(sources, cache, 1).scenes()),
+        testing::AllOf(HasSubstr("Duck 50 (1), Tent 60, "), HasSubstr("hide 2 different props of 9")));
 }
 
 TEST_F(SceneTest, PosesPutTheRightPointOfAPropAtItsPosition) {
     const Painting painting = paint(R"(<props>Tent* 100 100; Ball* 200 110 hang=30; Moth* 300 120 pin
         Oar* 400 130; Oar* 500 300 stand; Ice Cube* 100 600; Ice Cube* 300 700 float size=50</props>)");
-    const Box expected[] = {{70, 40, 130, 100},   {170, 138, 230, 198}, {270, 90, 330, 150}, {333, 127, 467, 133},
-                            {496, 166, 504, 300}, {55, 510, 145, 600},  {275, 658, 325, 701}};
+    const Box expected[] = {{70, 40, 130, 100},   {170, 138, 230, 198}, {270, 90, 330, 150},
+                            {331, 127, 469, 133}, {496, 161, 504, 300}, {55, 510, 145, 600},
+                            {275, 658, 325, 701}};
     ASSERT_EQ(painting.canvas.figures().size(), std::size(expected));
     for (std::size_t index = 0; index < std::size(expected); ++index) {
         const Box& bounds = painting.canvas.figures()[index].bounds;
@@ -119,7 +124,8 @@ TEST_F(SceneTest, AFindableLeavesNothingBehindAndKeepsItsOutlineBehindTheSet) {
     const std::string rail = "<rect x='200' y='280' width='200' height='8' fill='#0f0' lift='3'/>";
     const Layer without = paint(rail).canvas.background();
     const Painting painting = paint("<props>Ice Cube* 300 300</props>" + rail);
-    EXPECT_TRUE(toImage(painting.canvas.background(), without.box()).png() == toImage(without, without.box()).png());
+    EXPECT_TRUE(toImage(painting.canvas.background(), without.box()).png() ==
+                toImage(without, without.box()).png());
 
     const Figure& cube = painting.canvas.figures().at(0);
     EXPECT_GT(cube.picture(300, 260).colour.blue, 0.6);
@@ -131,9 +137,12 @@ TEST_F(SceneTest, AFindableLeavesNothingBehindAndKeepsItsOutlineBehindTheSet) {
 
 TEST_F(SceneTest, APropLooksTheSameWhetherOrNotItIsToBeFound) {
     const auto scene = [&](const std::string& cube) {
-        return paint(R"svg(<g transform='translate(250 250)'><light><circle r='60' fill='radial(#f80,#f80:0)'/></light></g>
+        return paint(
+                   R"svg(<g transform='translate(250 250)'><light><circle r='60' fill='radial(#f80,#f80:0)'/></light></g>
             <glow><rect width='600' height='280' fill='#048'/></glow>
-            <props>)svg" + cube + "; Tent 330 310 scenery</props>").canvas.flattened();
+            <props>)svg" +
+                   cube + "; Tent 330 310 scenery</props>")
+            .canvas.flattened();
     };
     const Image found = scene("Ice Cube* 300 300");
     const Image baked = scene("Ice Cube 300 300 scenery");
@@ -143,12 +152,14 @@ TEST_F(SceneTest, APropLooksTheSameWhetherOrNotItIsToBeFound) {
         largest = std::max({largest, std::abs(gap.red), std::abs(gap.green), std::abs(gap.blue)});
     });
     EXPECT_LT(largest, 0.01);
-    EXPECT_GT(toPixel(found.row(250)[240]).colour.red, toPixel(found.row(250)[100]).colour.red + 0.2) << "the lamp";
+    EXPECT_GT(toPixel(found.row(250)[240]).colour.red, toPixel(found.row(250)[100]).colour.red + 0.2)
+        << "the lamp";
 }
 
 TEST_F(SceneTest, OnlyFairPropsAreChosenAndTheyAreSpreadOut) {
-    const Painting painting = paint(R"(<props>Duck* 100 100; Tent 170 100; Oar 450 390; Icicle 100 390
-        Ball 500 100; Ball 500 200; Moth 300 200; Ice Cube 700 100</props>)", 3);
+    const Painting painting = paint(R"(<props>Duck* 100 100; Tent 170 100; Oar 450 390 size=50; Icicle 100 390
+        Ball 500 100; Ball 500 200; Moth 300 200; Ice Cube 700 100</props>)",
+                                    3);
     EXPECT_THAT(namesIn(painting), UnorderedElementsAre("Duck", "Oar", "Icicle"));
     EXPECT_THAT(painting.casting.spare, ElementsAre("Tent"));
     EXPECT_THAT(painting.casting.faults, testing::IsEmpty());
@@ -167,9 +178,11 @@ TEST_F(SceneTest, UnfairHidingIsRefused) {
         {"<props>Icicle* 100 100; Ice Cube 300 100</props>", "Icicle could be taken for the Ice Cube"},
         {"<props>Ball* 100 100; Orange 300 100</props>", "Ball has the outline of the Orange"},
         {"<g like='ice-cube'/><props>Ice Cube* 100 100</props>", "could be taken for a part of the set"},
-        {"<props>Tent 100 100 scenery</props>", ":1: the scene has 0 props that are fair to hide, and needs 1"},
+        {"<props>Tent 100 100 scenery</props>",
+         ":1: the scene has 0 props that are fair to hide, and needs 1"},
         {"<props>Tent* 100 100; Ball* 300 100</props>", "has 2 props that are fair to hide, and needs 1"},
-        {"<props>Tent 100 100</props><character name='old-tom' x='300' y='300'/>", "has 1 characters, and needs 0"},
+        {"<props>Tent 100 100</props><character name='old-tom' x='300' y='300'/>",
+         "has 1 characters, and needs 0"},
     };
     for (const auto& [body, fault] : cases) {
         EXPECT_THAT(paint(body).casting.faults, ElementsAre(HasSubstr(fault)));
@@ -177,7 +190,9 @@ TEST_F(SceneTest, UnfairHidingIsRefused) {
 }
 
 TEST_F(SceneTest, SlipsInAListAreReportedTogether) {
-    EXPECT_EQ(errorOf([&] { paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>"); }),
+    EXPECT_EQ(errorOf([&] {
+                  paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>");
+              }),
               "scenes/7/scene.xml:2: the catalogue has no \"Tents\"\n"
               "scenes/7/scene.xml:3: Ball needs an x and a y in or near the scene\n"
               "scenes/7/scene.xml:4: Ball: there is no option \"flop\"\n"

@@ -16,7 +16,7 @@ std::string mp3Of(const std::string& body, Element::Attributes options = {}) {
     const Sources sources(folder.folder());
     const Cache cache(folder.path("cache"));
     const Element entry{.name = "asset", .attributes = std::move(options)};
-    return convert({{sources, cache}, entry, "tune.abc", "mp3"});
+    return convert({{sources, cache, 1}, entry, "tune.abc", "mp3"});
 }
 
 TEST(TuneTest, ALoopIsExactlyItsBarsAndItsLastNoteRingsOnAtItsStart) {
