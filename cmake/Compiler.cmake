@@ -17,7 +17,7 @@ if(LAMPLIGHTER_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/sanitize.map)
 endif()
 
 # Paths are cached relative to the checkout, so several checkouts share one cache.

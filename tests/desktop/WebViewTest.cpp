@@ -146,7 +146,7 @@ TEST_F(WebViewTest, TakesKeys) {
 TEST_F(WebViewTest, ReportsEachPageThatCannotLoadOnce) {
     server.on("/archive", {.body = "PK", .headers = {{"Content-Type", "application/zip"}}});
     std::size_t count = 0;
-    for (const std::string& address : {TestServer::deadUrl(), server.url("missing"), server.url("archive"),
+    for (const std::string& address : {TestServer::deadUrl(), TestServer().url(), server.url("missing"), server.url("archive"),
                                        std::string("file:///etc/passwd"), std::string()}) {
         view->load(address);
         EXPECT_EQ(failures.size(), count++);

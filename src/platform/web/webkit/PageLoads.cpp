@@ -159,8 +159,7 @@ void PageLoads::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, PageLoads* 
     }
     if (event == WEBKIT_LOAD_FINISHED) {
         if (self->phase_ == Phase::Committed) {
-            self->pending_.push_back({{Kind::Completed}});
-            self->phase_ = Phase::Idle;
+            self->complete();
         }
     } else {
         self->phase_ = event == WEBKIT_LOAD_COMMITTED ? Phase::Committed : Phase::Provisional;
@@ -182,6 +181,18 @@ gboolean PageLoads::onLoadFailed(WebKitWebView*, WebKitLoadEvent, char*, GError*
 
 void PageLoads::onCrash(WebKitWebView*, WebKitWebProcessTerminationReason, PageLoads* self) {
     self->fail("The browser engine has stopped");
+}
+
+void PageLoads::complete() {
+    // For a port that it will not speak to, the engine shows a blank page and calls that a success.
+    WebKitWebResource* page = webkit_web_view_get_main_resource(view_);
+    WebKitURIResponse* response = page ? webkit_web_resource_get_response(page) : nullptr;
+    if (!response || webkit_uri_response_get_status_code(response) == 0) {
+        fail("The address was refused");
+        return;
+    }
+    phase_ = Phase::Idle;
+    pending_.push_back({{Kind::Completed}});
 }
 
 void PageLoads::fail(const std::string& reason) {

@@ -43,6 +43,7 @@ private:
     void judgeNavigation(WebKitPolicyDecision* decision);
     void judgeResponse(WebKitPolicyDecision* decision);
     void reportUnlessOfFrame(Pending navigation);
+    void complete();
     void fail(const std::string& reason);
 
     WebKitWebView* view_;
