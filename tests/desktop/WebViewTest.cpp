@@ -146,8 +146,9 @@ TEST_F(WebViewTest, TakesKeys) {
 TEST_F(WebViewTest, ReportsEachPageThatCannotLoadOnce) {
     server.on("/archive", {.body = "PK", .headers = {{"Content-Type", "application/zip"}}});
     std::size_t count = 0;
-    for (const std::string& address : {TestServer::deadUrl(), TestServer().url(), server.url("missing"), server.url("archive"),
-                                       std::string("file:///etc/passwd"), std::string()}) {
+    for (const std::string& address :
+         {TestServer::deadUrl(), TestServer().url(), server.url("missing"), server.url("archive"),
+          std::string("file:///etc/passwd"), std::string()}) {
         view->load(address);
         EXPECT_EQ(failures.size(), count++);
         ASSERT_TRUE(runUntil([&] { return failures.size() >= count; })) << address;

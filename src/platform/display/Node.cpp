@@ -213,8 +213,14 @@ bool Node::hasEffects() const {
 }
 
 void Node::invalidateContent() {
-    layer_.reset();
+    invalidateLayer();
     invalidatePlacement();
+}
+
+void Node::invalidateLayer() {
+    if (layer_) {
+        layer_->invalidate();
+    }
 }
 
 void Node::invalidatePlacement() {
@@ -230,7 +236,7 @@ void Node::reportChange() {
     changed_ = true;
     for (Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
         ancestor->descendantChanged_ = true;
-        ancestor->layer_.reset();
+        ancestor->invalidateLayer();
         // A hidden node has reported its hiding, and will report when it shows again.
         if (!ancestor->shows()) {
             break;

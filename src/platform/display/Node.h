@@ -199,6 +199,7 @@ private:
     void setNumber(double& field, double value);
     /// For a change that leaves the node's own pixels as they are.
     void invalidatePlacement();
+    void invalidateLayer();
     /// Tells the ancestors, as far as the change can be seen.
     void reportChange();
     bool inDepth() const { return z_ != 0 || rotationX_ != 0 || rotationY_ != 0; }

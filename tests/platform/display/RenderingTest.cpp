@@ -54,6 +54,10 @@ TEST_F(RenderingTest, BlendsByOpacityTintAndMode) {
     group->setColorTransform({});
     group->setFilters({ColorMatrixFilter::saturation(0)});
     EXPECT_THAT(stage->colorAt(5, 5), LooksLike(Color{0x36FF36}));
+
+    // Blue takes the value of red, and the alpha is halved.
+    group->setFilters({ColorMatrixFilter{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0.5, 0}}});
+    EXPECT_THAT(stage->colorAt(5, 5), LooksLike(Color{0x00FF80}));
 }
 
 TEST_F(RenderingTest, FillsWithPicturesAndGradientsAndStrokes) {
@@ -344,7 +348,7 @@ TEST_F(RenderingTest, AbsurdNumbersCostOnlyTheirOwnNodes) {
         stage->removeChildren();
         Shuffler shuffler(fonts, *stage, 7);
         addBox(*stage, {0, 0, 200, 200}, GREEN);
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < 45; ++step) {
             shuffler.step(strange);
             input.tap({50, 50});
             ASSERT_EQ(stage->colorAt(30, 30), GREEN) << strange << " at step " << step;

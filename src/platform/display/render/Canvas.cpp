@@ -17,6 +17,8 @@ using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
 constexpr double COORDINATE_LIMIT = 1e6;
 /// Thinner rectangles would change their weight too much if their edges were moved.
 constexpr double MIN_SNAPPED_SIDE = 2;
+/// A perspective is worked out this many rows at a time, which stay in the processor's cache.
+constexpr int PROJECTED_BAND = 16;
 
 Surface surfaceOf(const Bitmap& bitmap) {
     // Cairo has one kind of surface for reading and writing.
@@ -261,10 +263,10 @@ void Canvas::drawBitmap(const Bitmap& bitmap) {
 void Canvas::projectBitmap(const Bitmap& bitmap, const Placement& placement) {
     const PixelRect box = PixelRect::enclosing(placement.mapBounds(bitmap.rect())).intersected(area_);
     const auto inverse = placement.inverseProjection();
-    if (!box.empty() && inverse) {
-        const auto projected = project(bitmap, *inverse, box);
-        state_.matrix = Matrix::translation(box.x, box.y);
-        drawBitmap(*projected);
+    for (int top = box.y; inverse && top < box.bottom(); top += PROJECTED_BAND) {
+        const PixelRect band = box.intersected({box.x, top, box.width, PROJECTED_BAND});
+        state_.matrix = Matrix::translation(band.x, band.y);
+        drawBitmap(*project(bitmap, *inverse, band));
     }
 }
 

@@ -3,54 +3,74 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Painter.h"
 #include "platform/display/render/PixelEffects.h"
-#include "platform/display/render/Pixels.h"
 #include "platform/display/render/RippleField.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-constexpr double MAX_SIDE = 4096;
+constexpr int MAX_SIDE = 4096;
 constexpr double MIN_RESOLUTION = 1e-6;
-/// Pictures up to this density keep all their pixels in a layer, at whatever scale they are shown.
+/// Up to this density, a layer of pictures follows their pixels rather than the scale they are shown at.
 constexpr double KEPT_DENSITY = 2;
+
+/// Fresh memory costs more than the drawing does, so a bitmap of the right size is used again.
+void prepare(std::shared_ptr<Bitmap>& bitmap, const PixelRect& box) {
+    const PixelRect size =
+        PixelRect{0, 0, box.width, box.height}.intersected({0, 0, MAX_SIDE + 2, MAX_SIDE + 2});
+    if (!bitmap || bitmap->pixelRect() != size) {
+        bitmap = std::make_shared<Bitmap>(size.width, size.height, Transparency::Transparent);
+    }
+    bitmap->fill(TRANSPARENT);
+}
+
+bool same(double first, double second) {
+    return std::abs(first / second - 1) < 1e-7;
+}
 
 } // namespace
 
-Layer::Layer(const Node& node, Point scale, RenderCounters* counters)
-    : bounds_(reachOf(node.filters_, Painter::bareReach(node, Placement()))),
-      holdsDepth_(holdsDepth(node)),
-      pictureDensity_(pictureDensity(node)),
-      resolution_(resolutionFor(scale)) {
+void Layer::update(const Node& node, Point scale, RenderCounters* counters) {
+    if (stale_) {
+        bounds_ = reachOf(node.filters_, Painter::bareReach(node, Placement()));
+        pictureDensity_ = pictureDensity(node);
+    }
+    const Point wanted = resolutionFor(scale);
+    if (stale_ || !same(wanted.x, resolution_.x) || !same(wanted.y, resolution_.y)) {
+        resolution_ = wanted;
+        draw(node, counters);
+        // What is seen in perspective changes with the place of every ancestor.
+        stale_ = holdsDepth(node);
+    }
+}
+
+void Layer::draw(const Node& node, RenderCounters* counters) {
     const Matrix enlarge = Matrix::scaling(resolution_.x, resolution_.y);
     const PixelRect box = PixelRect::enclosing(enlarge.mapBounds(bounds_));
     const Matrix unitsToPixels = enlarge.then(Matrix::translation(-box.x, -box.y));
     pixelsToUnits_ = unitsToPixels.inverted().value_or(Matrix{});
-    pixels_ = Bitmap::create(heldWithin(box.width, 0, MAX_SIDE + 2), heldWithin(box.height, 0, MAX_SIDE + 2));
+    prepare(pixels_, box);
+    prepare(unrippled_, node.ripple_ ? box : PixelRect{});
     if (box.empty()) {
         return;
     }
 
-    Canvas canvas(*pixels_, pixels_->pixelRect());
+    Bitmap& target = node.ripple_ ? *unrippled_ : *pixels_;
+    Canvas canvas(target, target.pixelRect());
     Painter(canvas, counters).paintBare(node, Placement(unitsToPixels));
-    applyColorTransform(*pixels_, node.colorTransform_);
+    applyColorTransform(target, node.colorTransform_);
     for (const Filter& filter : node.filters_) {
-        applyFilter(*pixels_, filter, resolution_);
+        applyFilter(target, filter, resolution_);
     }
     if (node.ripple_) {
-        pixels_ = node.ripple_->refract(*pixels_, pixelsToUnits_);
+        node.ripple_->refract(target, *pixels_, pixelsToUnits_);
     }
     if (counters && node.hasEffects()) {
         ++counters->filterRebuilds;
     }
-}
-
-bool Layer::suits(Point scale) const {
-    const Point wanted = resolutionFor(scale);
-    return !holdsDepth_ && std::abs(wanted.x / resolution_.x - 1) < 1e-7 &&
-           std::abs(wanted.y / resolution_.y - 1) < 1e-7;
 }
 
 Point Layer::affordable(Point resolution, const Rect& bounds) {
@@ -79,7 +99,8 @@ bool Layer::holdsDepth(const Node& node) {
 Point Layer::resolutionFor(Point scale) const {
     // Pictures gain nothing from more pixels than they have, so a zoom need not filter them again.
     if (pictureDensity_ && *pictureDensity_ <= std::max({KEPT_DENSITY, scale.x, scale.y})) {
-        const double density = std::max(*pictureDensity_, 1.0);
+        const bool halfWillDo = std::max(scale.x, scale.y) <= *pictureDensity_ / 2;
+        const double density = std::max(*pictureDensity_ / (halfWillDo ? 2 : 1), 1.0);
         return affordable({density, density}, bounds_);
     }
     return affordable(scale, bounds_);

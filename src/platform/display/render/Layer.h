@@ -10,14 +10,14 @@ class Bitmap;
 class Node;
 struct RenderCounters;
 
-/// The pixels of a subtree after its tint, filters and ripple. A node keeps its layer until something in the
-/// subtree changes, or it is shown at a scale that calls for other pixels.
+/// The pixels of a subtree after its tint, filters and ripple. They are kept until something in the subtree
+/// changes, or it is shown at a scale that calls for other pixels.
 class Layer {
 public:
+    void invalidate() { stale_ = true; }
     /// `scale` is the target's pixels to a unit of the node, along each axis. `counters` may be null.
-    Layer(const Node& node, Point scale, RenderCounters* counters);
+    void update(const Node& node, Point scale, RenderCounters* counters);
 
-    bool suits(Point scale) const;
     const Bitmap& pixels() const { return *pixels_; }
     const Matrix& pixelsToUnits() const { return pixelsToUnits_; }
 
@@ -29,13 +29,15 @@ private:
     static std::optional<double> pictureDensity(const Node& node);
     static bool holdsDepth(const Node& node);
     Point resolutionFor(Point scale) const;
+    void draw(const Node& node, RenderCounters* counters);
 
+    bool stale_ = true;
     Rect bounds_;
-    bool holdsDepth_; ///< What is seen in perspective changes with the place of every ancestor.
     std::optional<double> pictureDensity_;
     Point resolution_;
     Matrix pixelsToUnits_;
     std::shared_ptr<Bitmap> pixels_;
+    std::shared_ptr<Bitmap> unrippled_;
 };
 
 } // namespace platform

@@ -76,15 +76,19 @@ void Painter::traceMask(const Node& mask, const Placement& placement) {
 
 void Painter::paintWithEffects(const Node& node, const Inherited& inherited) {
     const Placement& placement = inherited.placement;
-    // Kept pixels would be resampled, and lose their sharpness, if they were turned.
-    const bool worthKeeping = node.costlyToPaint() && placement.flat() && placement.matrix().axisAligned();
+    // Text would lose its sharpness if its kept pixels were turned. A picture in perspective needs a flat
+    // copy in any case.
+    const bool worthKeeping = placement.flat() ? node.costlyToPaint() && placement.matrix().axisAligned()
+                                               : node.kind() == NodeKind::Picture;
     if (!node.hasEffects() && !worthKeeping) {
+        node.layer_.reset();
         paintContentAndChildren(node, inherited);
         return;
     }
-    if (!node.layer_ || !node.layer_->suits(placement.scale())) {
-        node.layer_ = std::make_unique<Layer>(node, placement.scale(), counters_);
+    if (!node.layer_) {
+        node.layer_ = std::make_unique<Layer>();
     }
+    node.layer_->update(node, placement.scale(), counters_);
     drawPixels(node.layer_->pixels(), node.layer_->pixelsToUnits(), inherited);
 }
 

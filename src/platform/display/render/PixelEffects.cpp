@@ -73,35 +73,63 @@ void applyShadow(Bitmap& bitmap, const DropShadowFilter& shadow, Point resolutio
     }
 }
 
-// Written without branches, so that the compiler works on several pixels at once.
+// The two loops below have no branches, so that the compiler works on several pixels at once.
+
+using Factors = std::array<float, 20>;
+
+float channelOf(std::uint32_t pixel, int shift) {
+    return static_cast<float>(static_cast<int>(pixel >> shift & 0xFF));
+}
+
+float heldUpTo(float value, float limit) {
+    return std::min(limit, std::max(0.0F, value));
+}
+
+std::uint32_t rounded(float value) {
+    return static_cast<std::uint32_t>(static_cast<int>(value + 0.5F));
+}
+
+/// For a matrix that leaves the alpha out of it, which works on premultiplied colours as they are.
+void mixColors(Bitmap& bitmap, const Factors m) {
+    for (std::uint32_t& pixel : bitmap.pixels()) {
+        const float alpha = channelOf(pixel, 24);
+        const auto row = [&](std::size_t first) {
+            return rounded(heldUpTo(m[first] * channelOf(pixel, 16) + m[first + 1] * channelOf(pixel, 8) +
+                                        m[first + 2] * channelOf(pixel, 0) + m[first + 4] / 255 * alpha,
+                                    alpha));
+        };
+        pixel = (pixel & 0xFF000000) | row(0) << 16 | row(5) << 8 | row(10);
+    }
+}
+
+void mixAllChannels(Bitmap& bitmap, const Factors m) {
+    for (std::uint32_t& pixel : bitmap.pixels()) {
+        const float alpha = channelOf(pixel, 24);
+        const float unmultiply = 255 / std::max(1.0F, alpha);
+        const auto row = [&](std::size_t first) {
+            const float colors = m[first] * channelOf(pixel, 16) + m[first + 1] * channelOf(pixel, 8) +
+                                 m[first + 2] * channelOf(pixel, 0);
+            return heldUpTo(colors * unmultiply + m[first + 3] * alpha + m[first + 4], 255);
+        };
+        const float newAlpha = row(15);
+        const float multiply = newAlpha / 255;
+        pixel = rounded(newAlpha) << 24 | rounded(row(0) * multiply) << 16 | rounded(row(5) * multiply) << 8 |
+                rounded(row(10) * multiply);
+    }
+}
+
 void applyColorMatrix(Bitmap& bitmap, const ColorMatrixFilter& filter) {
-    if (filter == ColorMatrixFilter{}) {
+    const ColorMatrixFilter identity;
+    if (filter == identity) {
         return;
     }
-    std::array<float, 20> m{};
+    Factors m{};
     std::transform(filter.matrix.begin(), filter.matrix.end(), m.begin(), [](double factor) {
         return std::isnan(factor) ? 0 : static_cast<float>(std::clamp(factor, -MAX_FACTOR, MAX_FACTOR));
     });
-    const auto held = [](float value) { return std::min(255.0F, std::max(0.0F, value)); };
-    const auto whole = [](float value) { return static_cast<std::uint32_t>(static_cast<int>(value + 0.5F)); };
-    for (std::uint32_t& pixel : bitmap.pixels()) {
-        const auto channel = [pixel](int shift) {
-            return static_cast<float>(static_cast<int>(pixel >> shift & 0xFF));
-        };
-        const float alpha = channel(24);
-        const float unmultiply = 255 / std::max(1.0F, alpha);
-        const float red = channel(16) * unmultiply;
-        const float green = channel(8) * unmultiply;
-        const float blue = channel(0) * unmultiply;
-        const auto row = [&](std::size_t first) {
-            return held(m[first] * red + m[first + 1] * green + m[first + 2] * blue + m[first + 3] * alpha +
-                        m[first + 4]);
-        };
-        const float newAlpha = row(15);
-        const float multiply = newAlpha * (1.0F / 255);
-        pixel = whole(newAlpha) << 24 | whole(row(0) * multiply) << 16 | whole(row(5) * multiply) << 8 |
-                whole(row(10) * multiply);
-    }
+    const bool leavesAlphaOut = m[3] == 0 && m[8] == 0 && m[13] == 0 &&
+                                std::equal(m.begin() + 15, m.end(), identity.matrix.begin() + 15);
+    (leavesAlphaOut ? mixColors : mixAllChannels)(bitmap, m);
 }
 
 } // namespace

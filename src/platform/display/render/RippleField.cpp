@@ -16,6 +16,7 @@ constexpr double MAX_STRENGTH = 1000;
 constexpr float DAMPING = 0.975F;
 /// A wave lower than this displaces nothing that can be seen.
 constexpr float STILL_HEIGHT = 0.002F;
+constexpr float NEGLIGIBLE_HEIGHT = 1e-6F;
 
 int cellsAlong(double length, double cellSize) {
     return static_cast<int>(heldWithin(std::ceil(length / cellSize), 1, MAX_CELLS_ACROSS)) + 1;
@@ -94,6 +95,8 @@ bool RippleField::spread() {
                                  heights_[index(column, row - 1)] + heights_[index(column, row + 1)];
             float& next = previousHeights_[index(column, row)];
             next = (here + around / 4 - next) * DAMPING;
+            // The faint numbers ahead of a wave would soon be denormal, and slow down all that uses them.
+            next = std::abs(next) < NEGLIGIBLE_HEIGHT ? 0 : next;
             highest = std::max({highest, std::abs(next), std::abs(here)});
         }
     }
@@ -102,9 +105,10 @@ bool RippleField::spread() {
     return true;
 }
 
-std::shared_ptr<Bitmap> RippleField::refract(const Bitmap& source, const Matrix& pixelsToUnits) const {
+void RippleField::refract(const Bitmap& source, Bitmap& result, const Matrix& pixelsToUnits) const {
     if (still_ || visibility_ == 0) {
-        return source.clone();
+        std::copy(source.pixels().begin(), source.pixels().end(), result.pixels().begin());
+        return;
     }
     const auto reachX = static_cast<float>(strength_ * visibility_ / pixelsToUnits.a);
     const auto reachY = static_cast<float>(strength_ * visibility_ / pixelsToUnits.d);
@@ -122,8 +126,6 @@ std::shared_ptr<Bitmap> RippleField::refract(const Bitmap& source, const Matrix&
     for (int x = 0; x < source.pixelWidth(); ++x) {
         columns.push_back(locate(gridPoint(x, 0).x, columns_));
     }
-    auto result =
-        std::make_shared<Bitmap>(source.pixelWidth(), source.pixelHeight(), Transparency::Transparent);
     const Sampler sampler(source);
     std::vector<Shift> shifts(static_cast<std::size_t>(columns_));
     for (int y = 0; y < source.pixelHeight(); ++y) {
@@ -131,14 +133,13 @@ std::shared_ptr<Bitmap> RippleField::refract(const Bitmap& source, const Matrix&
         for (int column = 0; column < columns_; ++column) {
             shifts[column] = mix(shiftAt(column, row.cell), shiftAt(column, row.cell + 1), row.fraction);
         }
-        std::uint32_t* out = result->row(y);
+        std::uint32_t* out = result.row(y);
         for (int x = 0; x < source.pixelWidth(); ++x) {
             const Shift shift =
                 mix(shifts[columns[x].cell], shifts[columns[x].cell + 1], columns[x].fraction);
             out[x] = sampler.at(static_cast<float>(x) + shift.x, static_cast<float>(y) + shift.y);
         }
     }
-    return result;
 }
 
 } // namespace platform

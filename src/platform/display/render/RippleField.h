@@ -2,7 +2,6 @@
 
 #include "platform/display/Geometry.h"
 
-#include <memory>
 #include <vector>
 
 namespace platform {
@@ -19,8 +18,9 @@ public:
     /// One step of time. False if the water was still already.
     bool spread();
 
-    /// `source` as seen through the water. `pixelsToUnits` only scales and moves.
-    std::shared_ptr<Bitmap> refract(const Bitmap& source, const Matrix& pixelsToUnits) const;
+    /// Writes `source`, as seen through the water, to a `result` of its size. `pixelsToUnits` only scales and
+    /// moves.
+    void refract(const Bitmap& source, Bitmap& result, const Matrix& pixelsToUnits) const;
 
 private:
     std::size_t index(int column, int row) const;
