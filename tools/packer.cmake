@@ -10,7 +10,7 @@ target_compile_options(packer PRIVATE ${packer_options})
 
 # Cached results are keyed by the code that made them too.
 foreach(folder picture scene sound)
-    file(GLOB files CONFIGURE_DEPENDS packer/${folder}/*)
+    file(GLOB files CONFIGURE_DEPENDS packer/${folder}/* packer/source/*)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
     set(hash "")
     foreach(file ${files})

@@ -131,7 +131,7 @@ TEST_F(SceneTest, AFindableLeavesNothingBehindAndKeepsItsOutlineBehindTheSet) {
     EXPECT_GT(cube.picture(300, 260).colour.blue, 0.6);
     EXPECT_GT(cube.picture(300, 284).colour.green, 0.6);
     EXPECT_FLOAT_EQ(cube.picture(300, 284).alpha, 1);
-    EXPECT_GT(cube.picture(300, 302).alpha, 0.2) << "its shadow";
+    EXPECT_GT(cube.picture(300, 301).alpha, 0.2) << "its shadow";
     EXPECT_NEAR(cube.visibleShare(), 52.0 / 60, 0.02);
 }
 

@@ -68,7 +68,7 @@ Layer Relief::shadowOf(const Layer& body, Pose pose) const {
     switch (pose) {
     case Pose::Stand:
     case Pose::Lean:
-        paintOver(shadow, dropShadow(body, pose == Pose::Lean ? 3 : 2, pose == Pose::Lean ? 0.4F : 0.22F));
+        paintOver(shadow, dropShadow(body, pose == Pose::Lean ? 3 : 2, pose == Pose::Lean ? 0.32F : 0.17F));
         paintOver(shadow, groundShadow(body, box));
         paintOver(shadow, contactShadow(body, box));
         break;
@@ -76,11 +76,11 @@ Layer Relief::shadowOf(const Layer& body, Pose pose) const {
         paintOver(shadow, dropShadow(body, 1.5F, 0.25F));
         break;
     case Pose::Lie:
-        paintOver(shadow, dropShadow(body, 2.2F, 0.6F));
+        paintOver(shadow, dropShadow(body, 2, 0.48F));
         break;
     case Pose::Hang:
     case Pose::Pin:
-        paintOver(shadow, dropShadow(body, 3, 0.42F));
+        paintOver(shadow, dropShadow(body, 3, 0.34F));
         break;
     case Pose::Float:
         paintOver(shadow, ripples(body, box));
@@ -99,8 +99,8 @@ Layer Relief::tinted(const Mask& mask, float opacity) const {
 
 Layer Relief::contactShadow(const Layer& body, const Box& box) const {
     const Box feet = footprint(body, 0.16F);
-    const float radiusX = float(feet.width()) * 0.6F + 3 * unit_;
-    const float radiusY = radiusX * 0.17F + 1.5F * unit_;
+    const float radiusX = float(feet.width()) * 0.54F + 2 * unit_;
+    const float radiusY = radiusX * 0.12F + 1.2F * unit_;
     const float centreX = float(feet.left + feet.right) / 2 - sunX_ * unit_;
     Mask mask(box);
     forEachPixel(box, [&](int x, int y) {
@@ -108,7 +108,7 @@ Layer Relief::contactShadow(const Layer& body, const Box& box) const {
             ellipticDistance(x, y, centreX, float(feet.bottom) - radiusY * 0.25F, radiusX, radiusY);
         mask(x, y) = std::clamp((1 - distance) * 1.7F, 0.0F, 1.0F);
     });
-    return tinted(mask, 0.7F);
+    return tinted(mask, 0.52F);
 }
 
 Layer Relief::groundShadow(const Layer& body, const Box& box) const {
@@ -122,7 +122,7 @@ Layer Relief::groundShadow(const Layer& body, const Box& box) const {
         const float fading = std::max(0.0F, 1 - 0.7F * height / float(ink.height() + 1));
         mask(x, y) = body.at(x + int(sunX_ * height * SHEAR), ink.bottom - int(height)).alpha * fading;
     });
-    return tinted(blurred(std::move(mask), unit_), 0.4F);
+    return tinted(blurred(std::move(mask), unit_), 0.26F);
 }
 
 Layer Relief::ripples(const Layer& body, const Box& box) const {

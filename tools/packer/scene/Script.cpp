@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace packer {
 namespace {
@@ -147,17 +146,13 @@ Mood readMood(const Element& scene) {
             .vignette = scene.number("vignette", 0.3)};
 }
 
-/// Adds the steps of one `props` or `character` element.
-void addCast(Script& script, const Element& element,
-             const std::function<std::vector<Placement>()>& placements, const Sources& sources) {
-    script.fingerprint += element.serialise();
-    if (element.name == "character") {
-        Character character = readCharacter(element, sources);
-        script.fingerprint += character.drawing.serialise();
-        script.steps.emplace_back(std::move(character));
-        return;
-    }
-    for (Placement& placement : placements()) {
+void addCharacter(Script& script, Character character) {
+    script.fingerprint += character.drawing.serialise();
+    script.steps.emplace_back(std::move(character));
+}
+
+void addProps(Script& script, std::vector<Placement> placements) {
+    for (Placement& placement : placements) {
         script.fingerprint += placement.prop->fingerprint();
         script.steps.emplace_back(std::move(placement));
     }
@@ -177,7 +172,7 @@ Script Script::read(const std::string& file, const Sources& sources, const Catal
                   .fingerprint = Element{scene.name, scene.attributes}.serialise(),
                   .location = scene.location};
 
-    // The set is drawn in stretches, each followed by the props or the character that stand before it.
+    // The set is drawn in stretches, between which the props and the characters take their places.
     std::vector<Element> cast;
     script.set.children.push_back({.name = "g"});
     for (Element& child : scene.children) {
@@ -193,20 +188,20 @@ Script Script::read(const std::string& file, const Sources& sources, const Catal
 
     Cutter cutter(script);
     std::vector<std::string> faults;
-    for (std::size_t index = 0; index <= cast.size(); ++index) {
-        cutter.cut(script.set.children[index], {});
-        if (index == cast.size()) {
-            break;
-        }
-        const Element& element = cast[index];
+    auto stretch = script.set.children.begin();
+    cutter.cut(*stretch, {});
+    for (const Element& element : cast) {
+        script.fingerprint += element.serialise();
         try {
-            at(element.location, [&] {
-                addCast(
-                    script, element, [&] { return readPlacements(element, catalogue, depth); }, sources);
-            });
+            if (element.name == "character") {
+                addCharacter(script, at(element.location, [&] { return readCharacter(element, sources); }));
+            } else {
+                addProps(script, readPlacements(element, catalogue, depth));
+            }
         } catch (const SourceError& error) {
             faults.emplace_back(error.what());
         }
+        cutter.cut(*++stretch, {});
     }
     if (!faults.empty()) {
         throw SourceError(fmt::format("{}", fmt::join(faults, "\n")));
