@@ -10,7 +10,7 @@ find_package(GIF REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pixman-1 pangocairo pangoft2 fontconfig)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo pangoft2 fontconfig)
 pkg_check_modules(Browser REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
 pkg_check_modules(PictureCodecs REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
