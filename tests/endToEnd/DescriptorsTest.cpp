@@ -1,5 +1,7 @@
 #include "endToEnd/Player.h"
+#include "platform/Descriptor.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/Files.h"
 #include "platform/window/WindowSystem.h"
 #include "support/TempDir.h"
 
@@ -95,6 +97,45 @@ TEST(ComboDescriptor, EveryButtonOfThePickerLeadsSomewhere) {
     player.press("btn_showpage_games");
     player.press("btn_quit");
     EXPECT_TRUE(player.system().exited());
+}
+
+TEST(PlayerDescriptor, GivesOneWindowWithTheGameAloneInItsProportions) {
+    const TempDir storage;
+    driver::Driver app(LAMPLIGHTER_INSTALLATION "/player.xml", storage.folder());
+    auto& system = app.system();
+    const auto sees = [&](const std::string& name) {
+        const platform::Value answer = app.execute("tree");
+        for (const auto& node : *answer.member("nodes").list()) {
+            if (node.member("name").toText() == name || node.member("text").toText() == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The game comes as soon as the start-up is done: there is no splash to wait for.
+    app.execute("wait 1500");
+    EXPECT_TRUE(sees("Play"));
+    EXPECT_FALSE(sees("splash"));
+    EXPECT_EQ(system.windows().windows().size(), 1U);
+
+    auto& stage = system.windows().stage();
+    for (const platform::Size size : {platform::Size{1000, 700}, platform::Size{300, 900}}) {
+        system.windows().mainWindow().setSize(size);
+        app.execute("wait 100");
+        EXPECT_EQ(stage.scaleMode(), platform::ScaleMode::ShowAll);
+        EXPECT_EQ(stage.stageWidth(), 600);
+        EXPECT_EQ(stage.stageHeight(), 1024);
+    }
+    EXPECT_FALSE(app.execute("key back").member("exited").toFlag());
+    EXPECT_TRUE(sees("Play"));
+}
+
+TEST(ShippedDescriptors, NameNoServerAndNoAccount) {
+    for (const char* name : {"player.xml", "desktop.xml", "combo.xml"}) {
+        const platform::Files installation(LAMPLIGHTER_INSTALLATION);
+        const auto descriptor = platform::Descriptor::parse(installation.read(name), name);
+        EXPECT_FALSE(descriptor.root().child("deployment").child("setting")) << name;
+    }
 }
 
 TEST(DesktopDescriptor, HasAConsoleAndShowsAMessageInPlaceOfAService) {

@@ -87,6 +87,13 @@ TEST(GameWrapper, ReportsAndUnloadsAModuleThatIsNoGame) {
         EXPECT_THAT(host.app.stage().children(), ElementsAre(host.root));
         EXPECT_THAT(test::statisticsAt(server), Not(Contains("8")));
     }
+
+    HostFixture host;
+    host.start();
+    host.controller().loadGame("absent.pak");
+    host.app.settle();
+    EXPECT_THAT(host.app.errorLog, HasSubstr("[ERROR] could not load game:"));
+    EXPECT_THAT(host.app.stage().children(), ElementsAre(host.root));
 }
 
 TEST(GameWrapper, WritesTheFieldsBeforeTheHandshake) {
