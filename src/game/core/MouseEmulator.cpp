@@ -46,6 +46,10 @@ MouseEmulator::~MouseEmulator() {
 }
 
 void MouseEmulator::keyDownHandler(Key key) {
+    // Any other key leaves even a pointer that an action put past an edge where it is.
+    if (key != Key::Left && key != Key::Up && key != Key::Right && key != Key::Down && key != Key::Enter) {
+        return;
+    }
     const GameState& state = services_.state;
     const GameValue& amount = state.get("mouseEmulatedMoveAmount");
     const double step = amount.isSet() ? amount.toNumber() : DEFAULT_STEP;

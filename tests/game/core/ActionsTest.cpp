@@ -269,6 +269,10 @@ TEST(MouseEmulator, StepsByTheStagesKeysAndClicksItsTarget) {
         << "a step past an edge is not taken";
     game.actions.doAction("setVar,mouseEmulatedMoveAmount,10");
     EXPECT_EQ(press({Key::Right, Key::Up}), (platform::Point{600, 1010}));
+    game.actions.doAction("setCursorPosition,-5,1030");
+    EXPECT_EQ(press({Key::Space}), (platform::Point{-5, 1030})) << "only the arrows and Enter move it";
+    EXPECT_EQ(press({Key::Enter}), (platform::Point{5, 1020}));
+    game.actions.doAction("setCursorPosition,600,1010");
 
     Texts clicks;
     mouse->activeButton = std::make_shared<Target>(*mouse, clicks);
