@@ -240,12 +240,25 @@ void inEachLaterState(const std::function<void(PlayFixture&)>& check) {
              play.finishLevel();
              play.tapList();
          }},
+        {LevelState::Lost,
+         [](PlayFixture& play) {
+             play.state.timeLeft = 0.05;
+             play.app.advance(200);
+         }},
+        {LevelState::Won,
+         [](PlayFixture& play) {
+             play.act("setScene,1");
+             play.finishLevel();
+             play.tapList();
+         }},
     };
     for (const auto& [state, reach] : ways) {
         SCOPED_TRACE(static_cast<int>(state));
         PlayFixture play({.level = R"(onCompleteAction="note")"});
         reach(play);
         ASSERT_EQ(play.levelState(), state);
+        // The menus of a won or lost game could show the play as well, and its actions must still do nothing.
+        play.app.stage().addChild(play.controller().shared_from_this());
         check(play);
     }
 }
@@ -256,7 +269,7 @@ TEST(LevelStates, OutsideARoundNothingRestartsTheClockAndALevelEndsOnce) {
         EXPECT_FALSE(play.controller().clock().running());
         play.act("nextLevel;nextLevel");
         play.app.advance(5000);
-        EXPECT_EQ(play.count("checkLevelAds"), 1);
+        EXPECT_EQ(play.count("checkLevelAds"), play.levelState() == LevelState::Lost ? 0 : 1);
         EXPECT_EQ(play.text("showBonusRoundMessage"), "false");
     });
 }
@@ -264,6 +277,7 @@ TEST(LevelStates, OutsideARoundNothingRestartsTheClockAndALevelEndsOnce) {
 TEST(LevelStates, ALevelStartCancelsAllThatTheLastOneLeft) {
     inEachLaterState([](PlayFixture& play) {
         const std::weak_ptr<platform::Node> oldItem = play.item("n0").shared_from_this();
+        play.act("setVar,currentLevel,0");
         play.restart();
         play.recorded.clear();
         play.state.score = 0;
@@ -288,10 +302,15 @@ void moveAtRandom(PlayFixture& play, platform::Random& random) {
     static constexpr const char* RARE_ACTIONS[] = {"nextLevel", "showMenu,root", "setScene,0", "setScene,0",
                                                    "setVar,timeLeft,3"};
     const double draw = random.next();
+    platform::InputRouter& input = play.app.stage().input();
     if (draw < 0.4 && !play.activeNames().empty()) {
         play.find(play.activeNames().back());
-    } else if (draw < 0.6) {
+    } else if (draw < 0.55) {
         play.app.tap(random.between(0, 600), random.between(0, 1024));
+    } else if (draw < 0.58) {
+        input.pinch(random.between(0.5, 2));
+    } else if (draw < 0.6) {
+        input.pan(random.between(-400, 400), random.between(-400, 400));
     } else if (draw < 0.77) {
         play.app.advance(random.between(0, 1500));
     } else if (draw < 0.95) {
@@ -308,8 +327,10 @@ TEST_P(RandomPlay, EveryLevelEndsOnceAndCanBeFinished) {
                       .items = entries("n", 0, 6, R"(type="normal" group="one")") +
                                entries("f", 6, 5, R"(type="feature" group="two")") +
                                entries("a", 11, 1, R"(type="always")") +
-                               entries("g", 12, 1, R"(type="ghost")"),
-                      .variables = {{"itemsToFindPerLevel", "4"}}});
+                               entries("g", 12, 1, R"(type="ghost")") +
+                               test::entry("m", 13, R"(type="normal" multiLocation="true" original="blue")") +
+                               test::entry("m", 14),
+                      .variables = {{"itemsToFindPerLevel", "4"}, {"useZoom", "true"}}});
     int ends = 0;
     platform::Connections watchers;
     watchers += play.actions.registerAction("setScene", [&](const std::string&) { ends = 0; });
@@ -319,9 +340,12 @@ TEST_P(RandomPlay, EveryLevelEndsOnceAndCanBeFinished) {
 
     platform::Random random(7);
     for (int game = 0; game < 25; ++game) {
-        for (const char* flag : {"casualMode", "colorMode", "disableSceneBuildAnimation"}) {
+        for (const char* flag : {"casualMode", "challengeMode", "colorMode", "scrambleMode", "useHideMode",
+                                 "disableSceneBuildAnimation"}) {
             play.state.set(flag, random.next() < 0.3 ? "true" : "false");
         }
+        static constexpr const char* HIDE_MODES[] = {"easy", "normal", "hard"};
+        play.state.set("hideMode", HIDE_MODES[random.index(std::size(HIDE_MODES))]);
         play.act("setScene,0");
         for (std::size_t moves = random.index(80); moves > 0; --moves) {
             moveAtRandom(play, random);
@@ -333,6 +357,9 @@ TEST_P(RandomPlay, EveryLevelEndsOnceAndCanBeFinished) {
             ASSERT_GE(static_cast<double>(play.activeNames().size()), play.state.itemsLeft.number());
         }
         if (play.controller().stage()) {
+            // Unzoomed, every item can be seen, and tapped.
+            play.app.stage().input().movePointer({300, 400});
+            play.app.stage().input().pinch(0.1);
             ASSERT_TRUE(play.finishLevel());
             ASSERT_EQ(ends, 1);
         }
