@@ -12,8 +12,12 @@ using Texts = test::AppSetup::Texts;
 constexpr auto PAVI_SCRIPT =
     R"({"calls": {"getPAVI": {"answer": "d1"}, "getPackageName": {"answer": "air.app"}}})";
 
-/// The real game, in which each level holds one thing and is followed by an advert.
-Texts smallGame() {
+constexpr auto START_BUTTON =
+    R"(<item type="button" medium="rect" width="600" height="1024" action="newGame;setScene,0"/>)";
+
+/// The real game, in which each level holds one thing and is followed by an advert. `title` holds the items
+/// of its title screen.
+Texts smallGame(const std::string& title = START_BUTTON) {
     const std::string game = test::ModuleBuilder(R"(main="Preloader" library="game")")
                                  .asset("configuration.xml", R"(<zelGame>
                 <config><gameName name="test"/><gameSize nativeWidth="600" nativeHeight="1024"/>
@@ -24,9 +28,7 @@ Texts smallGame() {
                   <gameVar varName="disableSceneBuildAnimation" varValue="true"/>
                 </gameVars>
                 <menu id="preloader"/>
-                <menu id="root">
-                  <item type="button" medium="rect" width="600" height="1024" action="newGame;setScene,0"/>
-                </menu>
+                <menu id="root">)" + title + R"(</menu>
                 <menu id="play">
                   <item type="gameElement" id="hiddenObject" useBonus="false"/>
                   <item type="gameElement" id="itemList" y="874" width="600" height="150"/>
@@ -158,6 +160,37 @@ TEST(ServicesInHost, TheInstallIsReportedOnceAndItsDeviceIdGoesWithSubscriptions
               "/api/"
               "subscribe?game_id=com.quillmarsh.test&device=r1&context=googleplay&email=a%2Bb%40example.org&"
               "name=Ann");
+}
+
+TEST(ServicesInHost, TheGamesOwnSubscriptionThanksAtOnceAndGivesTheAddressBackWhenItFails) {
+    const std::string form = R"(
+        <item type="button" medium="rect" width="600" height="500"
+              action="setVar,userEmail,a+b@example.org;setVar,userName,Ann;externalAPICall,saveEmail"/>
+        <item type="indicator" medium="text" y="600" width="600" height="60" text="{userEmail}/{userName}"/>)";
+    test::TestServer server;
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"ok": true})", "Thank You!/Thank You!"},
+        {R"({"error": "no such address"})", "a+b@example.org/Ann"},
+        {"<html>Bad gateway</html>", "a+b@example.org/Ann"},
+    };
+    for (const auto& [answer, shown] : cases) {
+        server.on("/api/subscribe", {.body = answer, .delivery = test::TestServer::Answer::Delivery::Held});
+        HostFixture host({.settings = {{"ctx", "amazon"}},
+                          .deployment = {{"gameDataServer", server.url()}},
+                          .files = smallGame(form)});
+        host.start();
+        host.app.advance(3000);
+        host.app.tap(300, 250);
+        host.app.advance(100);
+        EXPECT_THAT(host.texts(), Contains("Thank You!/Thank You!")) << "before any answer";
+        server.release();
+        host.app.settle();
+        host.app.advance(100);
+        EXPECT_THAT(host.texts(), Contains(shown)) << answer;
+        EXPECT_EQ(
+            server.requests("/api/subscribe").back().target,
+            "/api/subscribe?game_id=com.quillmarsh.test&email=a%2Bb%40example.org&name=Ann&context=amazon");
+    }
 }
 
 TEST(ServicesInHost, OnlyTheGamesOwnPauseStopsTheTimedAwards) {

@@ -7,9 +7,9 @@ namespace host {
 /// The partner's rewards extension. Without it, or when it fails, nothing happens.
 class LootsieExtension {
 public:
-    static constexpr std::string_view EXTENSION_ID = "com.vro.LootsieExtension";
+    static constexpr std::string_view extensionID = "com.vro.LootsieExtension";
 
-    explicit LootsieExtension(platform::Runtime& runtime) : bridge_(runtime, EXTENSION_ID) {}
+    explicit LootsieExtension(platform::Runtime& runtime) : bridge_(runtime, extensionID) {}
 
     void init(const std::optional<std::string>& key) const;
     void awardAchievement(std::string_view achievementId, std::string_view positionId = "") const;
