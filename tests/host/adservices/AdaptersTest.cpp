@@ -365,6 +365,22 @@ TEST(MediaBrixAd, RewardsAVideoThatWasConfirmedBeforeItClosed) {
     EXPECT_THAT(network.notices, ElementsAre(COMPLETE, FAIL));
 }
 
+TEST(MediaBrixAd, AZoneThatFailsToShowIsLoadedAgain) {
+    Network network("mbr", "sdk.mediabrix", R"("show": [{"fail": "gone"}, {"fail": "gone"}, {}])");
+    network.event("adReady", "Android_Flex");
+    network.event("adReady", "Android_Rewards");
+    network.calls();
+    network.show();
+    network.mediation.requestRewardedVideo();
+    EXPECT_THAT(network.calls(), ElementsAre(R"(show("Android_Flex"))", loadOf("Android_Flex"),
+                                             R"(show("Android_Rewards"))", loadOf("Android_Rewards")));
+    EXPECT_THAT(network.notices, ElementsAre(FAIL));
+
+    network.event("adReady", "Android_Flex");
+    network.show();
+    EXPECT_THAT(network.calls(), ElementsAre(R"(show("Android_Flex"))"));
+}
+
 TEST(MediaBrixAd, AVideoThatHasGoneFails) {
     Network network("mbr", "sdk.mediabrix");
     network.event("adReady", "Android_Rewards");
