@@ -1,6 +1,7 @@
 #include "host/adservices/AdsFixture.h"
 #include "host/adservices/networks/MediaBrixAd.h"
 #include "platform/display/Stage.h"
+#include "platform/extensions/StandIns.h"
 
 #include <fmt/format.h>
 
@@ -276,6 +277,56 @@ TEST(VungleAd, AVideoThatIsDisplacedOrGoneFails) {
     EXPECT_GT(network.backups(), 0U);
 }
 
+TEST(RewardedVideoAds, AnOutcomeReportedFromInsideTheShowCallReachesTheGame) {
+    struct Event {
+        const char* code;
+        const char* level;
+        const char* data;
+    };
+    const struct {
+        const char* setting;
+        const char* extension;
+        const char* script;
+        Event ready;
+        const char* showCall;
+        std::vector<Event> outcome;
+    } networks[] = {
+        {"vun",
+         "sdk.vungle",
+         R"("isAdAvailable": {"answer": true})",
+         {"adStarted", "", "null"},
+         "displayIncentivizedAd",
+         {{"adViewed", "", R"({"watched": 30, "length": 30})"}}},
+        {"lov",
+         "sdk.applovin",
+         "",
+         {"adLoad", "rewardedVideo", R"({"success": true})"},
+         "showRewardedVideo",
+         {{"reward", "rewardValidated", "null"}}},
+        {"mbr",
+         "sdk.mediabrix",
+         "",
+         {"adReady", "Android_Rewards", "null"},
+         "show",
+         {{"rewardConfirmation", "Android_Rewards", "null"}, {"adClosed", "Android_Rewards", "null"}}},
+    };
+    for (const auto& row : networks) {
+        Network network(row.setting, row.extension, row.script);
+        network.event(row.ready.code, row.ready.level, row.ready.data);
+        auto& standIns = network.app.system().standIns();
+        const auto reporting = standIns.called.connect([&](const platform::StandIns::Call& call) {
+            if (call.function == row.showCall) {
+                for (const Event& event : row.outcome) {
+                    standIns.raise(row.extension, {event.code, event.level, test::json(event.data)});
+                }
+            }
+        });
+        network.mediation.requestRewardedVideo();
+        network.app.frames();
+        EXPECT_THAT(network.notices, ElementsAre(COMPLETE)) << row.extension;
+    }
+}
+
 auto loadOf(const std::string& zone) {
     return AllOf(StartsWith(R"(load(")" + zone), HasSubstr(R"("rewardText":"Unlock next level for free!")"));
 }
@@ -312,6 +363,22 @@ TEST(MediaBrixAd, RewardsAVideoThatWasConfirmedBeforeItClosed) {
         network.event("rewardConfirmation", "Android_Rewards");
     }
     EXPECT_THAT(network.notices, ElementsAre(COMPLETE, FAIL));
+}
+
+TEST(MediaBrixAd, AZoneThatFailsToShowIsLoadedAgain) {
+    Network network("mbr", "sdk.mediabrix", R"("show": [{"fail": "gone"}, {"fail": "gone"}, {}])");
+    network.event("adReady", "Android_Flex");
+    network.event("adReady", "Android_Rewards");
+    network.calls();
+    network.show();
+    network.mediation.requestRewardedVideo();
+    EXPECT_THAT(network.calls(), ElementsAre(R"(show("Android_Flex"))", loadOf("Android_Flex"),
+                                             R"(show("Android_Rewards"))", loadOf("Android_Rewards")));
+    EXPECT_THAT(network.notices, ElementsAre(FAIL));
+
+    network.event("adReady", "Android_Flex");
+    network.show();
+    EXPECT_THAT(network.calls(), ElementsAre(R"(show("Android_Flex"))"));
 }
 
 TEST(MediaBrixAd, AVideoThatHasGoneFails) {

@@ -63,10 +63,11 @@ void MediaBrixAd::init() {
 }
 
 void MediaBrixAd::showAd(const std::string&) {
-    if (takeZone(FLEX_ZONE, flexReady_)) {
-        showOrBackUp("show", {FLEX_ZONE});
-    } else {
+    if (!takeZone(FLEX_ZONE, flexReady_)) {
         mediation().showBackupAd();
+    } else if (!showOrBackUp("show", {FLEX_ZONE})) {
+        // A zone that did not show will not close, which is when it would have been loaded again.
+        load(FLEX_ZONE);
     }
 }
 
@@ -80,7 +81,11 @@ bool MediaBrixAd::startVideo() {
         return false;
     }
     rewarded_ = false;
-    return sdk().attempt("show", {REWARDS_ZONE}).has_value();
+    if (sdk().attempt("show", {REWARDS_ZONE})) {
+        return true;
+    }
+    load(REWARDS_ZONE);
+    return false;
 }
 
 void MediaBrixAd::onAdRewardConfirmation(const std::string& zone) {

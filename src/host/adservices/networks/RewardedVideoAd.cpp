@@ -5,13 +5,12 @@
 namespace host {
 
 void RewardedVideoAd::showRewardedVideo() {
-    if (!startVideo()) {
-        mediation().reportReward(RewardOutcome::Failed);
-        return;
-    }
     // The SDK's next report will be about this video, so an earlier one that is still open has failed.
-    if (std::exchange(showingRewardedVideo_, true)) {
-        mediation().reportReward(RewardOutcome::Failed);
+    endVideo(RewardOutcome::Failed);
+    // Marked first, since an SDK may report the outcome from inside the call that starts the video.
+    showingRewardedVideo_ = true;
+    if (!startVideo()) {
+        endVideo(RewardOutcome::Failed);
     }
 }
 

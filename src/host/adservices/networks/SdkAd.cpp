@@ -35,10 +35,12 @@ void SdkAd::backUp(const std::string& line) const {
     mediation().showBackupAd();
 }
 
-void SdkAd::showOrBackUp(std::string_view function, const Bridge::Arguments& arguments) const {
-    if (!sdk_.attempt(function, arguments)) {
-        backUp("Ad failed for:" + networkName());
+bool SdkAd::showOrBackUp(std::string_view function, const Bridge::Arguments& arguments) const {
+    if (sdk_.attempt(function, arguments)) {
+        return true;
     }
+    backUp("Ad failed for:" + networkName());
+    return false;
 }
 
 } // namespace host

@@ -21,7 +21,8 @@ protected:
     void backUpOn(std::string_view code, std::string line);
     void backUp(const std::string& line) const;
     /// Makes the call that brings up an interstitial, and asks for a backup if the SDK fails the call.
-    void showOrBackUp(std::string_view function, const Bridge::Arguments& arguments = {}) const;
+    /// Whether the SDK took the call.
+    bool showOrBackUp(std::string_view function, const Bridge::Arguments& arguments = {}) const;
 
     Bridge& sdk() { return sdk_; }
     const Bridge& sdk() const { return sdk_; }
