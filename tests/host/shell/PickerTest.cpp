@@ -179,7 +179,8 @@ TEST(Picker, PurchaseButtonsKnowOnlyDirectLinks) {
 TEST(Picker, AHiddenFirstChildReportsButShowsNothing) {
     Picker host({.files = {{"combopicker.pak", pickerOf(R"(<container name='page_0' visible='false'>
         <shape name='event_reportGameState_level'/><shape name='content_ad300x250_a'/><shape name='content_webview_a'/>
-        </container><container name='buried'><shape name='event_reportGameState_never'/></container>)")}}});
+        </container><container name='buried'><shape name='event_reportGameState_never'/></container>
+        <container name='page'><shape name='event_reportGameState_nameless'/></container>)")}}});
     EXPECT_EQ(host.timesLogged("location of:"), 1U);
     EXPECT_THAT(host.debugLog, HasSubstr("location of:level"));
     EXPECT_EQ(host.advert(), "");
