@@ -305,8 +305,18 @@ TEST(PlayerNameField, TheRevealCodeShowsTheDeviceId) {
     Picker host;
     typeName(host, "KAP.url63");
     EXPECT_THAT(host.texts(), ElementsAre("KAP.url63", "unknown"));
+    host.app.tap(590, 10);
+    EXPECT_THAT(host.texts(), ElementsAre("Welcome KAP.url63", "unknown"));
+    host.tap("txt_playerName");
     host.app.stage().input().typeText("x");
     EXPECT_FALSE(host.find("txt_deviceId"));
+
+    // Once the field is left, the name counts, not what was typed.
+    Picker named({.deployment = {{"revealCode", "player"}}});
+    typeName(named, "");
+    EXPECT_FALSE(named.find("txt_deviceId"));
+    named.app.tap(590, 10);
+    EXPECT_THAT(named.texts(), ElementsAre("Welcome Player", "unknown"));
 
     Picker other({.deployment = {{"revealCode", "Sesame"}}});
     typeName(other, "kap.url63");
