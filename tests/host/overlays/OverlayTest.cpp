@@ -63,6 +63,17 @@ TEST(XMLOverlay, ShowsAtItsLocationsOnTheMenuForEach) {
     EXPECT_THAT(host.texts(), IsEmpty());
 }
 
+TEST(XMLOverlay, QuickLaunchTakesTheMainMenuFromOverlaysThatHideThemselves) {
+    Overlays host(
+        {{"a", "<config visibleOn='main_menu' defaultMenu='hides'/>" + menu("hides")},
+         {"b", "<config visibleOn='main_menu' defaultMenu='stays' autoHide='false'/>" + menu("stays")},
+         {"c",
+          "<config visibleOn='showQuickLaunchSettingsOverlay' defaultMenu='settings'/>" + menu("settings")}},
+        {.settings = {{"qui", "true"}}, .extensions = {{"com.vro.quicklaunch", ""}}});
+    EXPECT_THAT(host.at("main_menu"), UnorderedElementsAre("stays", "settings"));
+    EXPECT_THAT(host.debugLog, HasSubstr("a Check Overlay true"));
+}
+
 TEST(XMLOverlay, OnlyTheLastLocationBeforeItsLoadCounts) {
     Overlays host({{"a", "<config visibleOn='one' autoHide='false'/>" + menu("root")},
                    {"b", "<config visibleOn='two'/>"}},

@@ -131,6 +131,22 @@ TEST_F(DailyLevelUpdaterTest, EndsWithoutAnIndex) {
     EXPECT_EQ(server.requests().size(), 3U);
 }
 
+TEST_F(DailyLevelUpdaterTest, ASkipWhileTheIndexIsOnItsWayEndsTheUpdateOnce) {
+    serve("", {.body = "<files><file name='late' md5='1'/></files>", .delivery = Delivery::Held});
+    serve("late", {"new"});
+    begin();
+    app.frames();
+    app.tap(440, 760);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(app.stage().numChildren(), 0U);
+
+    server.release();
+    app.settle();
+    app.frames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
 TEST_F(DailyLevelUpdaterTest, ShowsTheMeanProgressAndASkipKeepsWhatHasCome) {
     serve("", {"<files><file name='quick' md5='1'/><file name='slow' md5='1'/></files>"});
     serve("quick", {"new"});

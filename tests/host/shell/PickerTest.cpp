@@ -179,7 +179,8 @@ TEST(Picker, PurchaseButtonsKnowOnlyDirectLinks) {
 TEST(Picker, AHiddenFirstChildReportsButShowsNothing) {
     Picker host({.files = {{"combopicker.pak", pickerOf(R"(<container name='page_0' visible='false'>
         <shape name='event_reportGameState_level'/><shape name='content_ad300x250_a'/><shape name='content_webview_a'/>
-        </container><container name='buried'><shape name='event_reportGameState_never'/></container>)")}}});
+        </container><container name='buried'><shape name='event_reportGameState_never'/></container>
+        <container name='page'><shape name='event_reportGameState_nameless'/></container>)")}}});
     EXPECT_EQ(host.timesLogged("location of:"), 1U);
     EXPECT_THAT(host.debugLog, HasSubstr("location of:level"));
     EXPECT_EQ(host.advert(), "");
@@ -304,8 +305,18 @@ TEST(PlayerNameField, TheRevealCodeShowsTheDeviceId) {
     Picker host;
     typeName(host, "KAP.url63");
     EXPECT_THAT(host.texts(), ElementsAre("KAP.url63", "unknown"));
+    host.app.tap(590, 10);
+    EXPECT_THAT(host.texts(), ElementsAre("Welcome KAP.url63", "unknown"));
+    host.tap("txt_playerName");
     host.app.stage().input().typeText("x");
     EXPECT_FALSE(host.find("txt_deviceId"));
+
+    // Once the field is left, the name counts, not what was typed.
+    Picker named({.deployment = {{"revealCode", "player"}}});
+    typeName(named, "");
+    EXPECT_FALSE(named.find("txt_deviceId"));
+    named.app.tap(590, 10);
+    EXPECT_THAT(named.texts(), ElementsAre("Welcome Player", "unknown"));
 
     Picker other({.deployment = {{"revealCode", "Sesame"}}});
     typeName(other, "kap.url63");

@@ -67,7 +67,7 @@ void PickerWalker::parseChildren(platform::Container& container) {
             debug.textDebug("We look deeper into initial levels, in case something is buried." +
                             child->name());
         }
-        const bool isShownPage = inner && name[0] == "page" && inner->visible();
+        const bool isShownPage = inner && name[0] == "page" && name.size() > 1 && inner->visible();
         if (isShownPage) {
             currentPage_ = inner;
         }

@@ -43,17 +43,21 @@ void PlayerNameField::clearPlayerName() {
 }
 
 void PlayerNameField::checkPlayerName() {
-    if (deviceIdField_) {
-        const auto revealCode = runtime_.descriptor().deployment("revealCode", DEFAULT_REVEAL_CODE);
-        deviceIdField_->setVisible(common::toLower(playerNameField_->text()) == common::toLower(revealCode));
-    }
+    revealDeviceIdFor(playerNameField_->text());
 }
 
 void PlayerNameField::setPlayerName() {
     playerName_ = playerNameField_->text().empty() ? DEFAULT_NAME : playerNameField_->text();
     save();
-    checkPlayerName();
     greet();
+    revealDeviceIdFor(playerName_);
+}
+
+void PlayerNameField::revealDeviceIdFor(const std::string& name) const {
+    if (deviceIdField_) {
+        const auto revealCode = runtime_.descriptor().deployment("revealCode", DEFAULT_REVEAL_CODE);
+        deviceIdField_->setVisible(common::toLower(name) == common::toLower(revealCode));
+    }
 }
 
 void PlayerNameField::greet() {

@@ -25,6 +25,7 @@ private:
     void clearPlayerName();
     void checkPlayerName();
     void setPlayerName();
+    void revealDeviceIdFor(const std::string& name) const;
     void greet();
     void save() const;
 
