@@ -4,6 +4,7 @@
 #include "platform/window/WindowSystem.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -31,6 +32,18 @@ protected:
 
     bool hear(std::size_t count) {
         return runUntil([&] { return heard.size() >= count; });
+    }
+
+    /// Where the window of that title begins and ends across the screen.
+    static std::pair<int, int> span(const std::string& title) {
+        const auto command = fmt::format(
+            "xdotool search --name '^{}$' getwindowgeometry --shell | grep -E '^(X|WIDTH)=' | cut -d= -f2",
+            title);
+        std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        int x = -1;
+        int width = 0;
+        EXPECT_EQ(std::fscanf(output.get(), "%d %d", &x, &width), 2) << title;
+        return {x, x + width};
     }
 
     std::unique_ptr<WindowSystem> windows = openDesktop({.title = "Main", .width = 800, .height = 1520});
@@ -91,6 +104,16 @@ TEST_F(DesktopWindowTest, IsActiveWhileAnyOfItsWindowsHasTheFocus) {
     std::raise(SIGTERM);
     ASSERT_TRUE(hear(5));
     EXPECT_THAT(heard, ElementsAre("key in console", "deactivated", "activated", "deactivated", "close"));
+}
+
+TEST_F(DesktopWindowTest, OpensAUtilityWindowBesideTheMainOneWhereBothFit) {
+    auto console = windows->openUtilityWindow({.title = "Console", .width = 300, .height = 200});
+    windows->present();
+    const auto [consoleLeft, consoleRight] = span("Console");
+    const auto [mainLeft, mainRight] = span("Main");
+    EXPECT_LT(consoleRight, mainLeft);
+    // Together they stand in the middle of the screen, which is 1280 wide.
+    EXPECT_NEAR(consoleLeft + mainRight, 1280, 4);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     virtual ~WindowSystem();
 
     Window& mainWindow() const { return *mainWindow_; }
+    /// False only while the main window itself is being made.
+    bool hasMainWindow() const { return mainWindow_ != nullptr; }
     Stage& stage() const { return mainWindow_->stage(); }
     /// The window closes when the last pointer to it is dropped, or when the user closes it.
     std::shared_ptr<Window> openUtilityWindow(const WindowOptions& options);

@@ -11,6 +11,9 @@ namespace {
 /// Room for the title bar, whose height is not known before a window shows.
 constexpr int TITLE_BAR = 40;
 
+/// Between two windows side by side, room for their frames.
+constexpr int WINDOW_GAP = 16;
+
 } // namespace
 
 DesktopWindow::DesktopWindow(const WindowOptions& options, WindowType type)
@@ -30,6 +33,31 @@ DesktopWindow::DesktopWindow(const WindowOptions& options, WindowType type)
         throw common::Error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     }
     followSize();
+}
+
+void DesktopWindow::placeBeside(DesktopWindow& main) {
+    if (!window_ || !main.window_) {
+        return;
+    }
+    SDL_Rect screen{};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    int width = 0;
+    int height = 0;
+    int mainWidth = 0;
+    int mainHeight = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    SDL_GetWindowSize(main.window_.get(), &mainWidth, &mainHeight);
+    const int across = width + WINDOW_GAP + mainWidth;
+    if (across > screen.w) {
+        return;
+    }
+    const int left = screen.x + (screen.w - across) / 2;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window_.get(), &x, &y);
+    SDL_SetWindowPosition(window_.get(), left, y);
+    SDL_GetWindowPosition(main.window_.get(), &x, &y);
+    SDL_SetWindowPosition(main.window_.get(), left + width + WINDOW_GAP, y);
 }
 
 Size DesktopWindow::usableScreen() {

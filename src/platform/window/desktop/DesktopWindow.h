@@ -22,6 +22,9 @@ public:
     void close() override { window_.reset(); }
     bool isOpen() const override { return window_ != nullptr; }
 
+    /// Puts this window and the main one side by side, in the middle of the screen, when both fit across it.
+    void placeBeside(DesktopWindow& main);
+
     Uint32 id() const { return SDL_GetWindowID(window_.get()); }
     void dispatch(const SDL_Event& event);
 

@@ -123,7 +123,11 @@ public:
 
 private:
     std::shared_ptr<Window> createWindow(const WindowOptions& options, WindowType type) override {
-        return std::make_shared<DesktopWindow>(options, type);
+        auto window = std::make_shared<DesktopWindow>(options, type);
+        if (type == WindowType::Utility && hasMainWindow()) {
+            window->placeBeside(static_cast<DesktopWindow&>(mainWindow()));
+        }
+        return window;
     }
 
     std::shared_ptr<DesktopWindow> windowWithId(Uint32 id) const {
