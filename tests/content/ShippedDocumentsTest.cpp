@@ -117,6 +117,55 @@ TEST_F(ShippedDocumentsTest, TheMenuPackHoldsItsPicturesInOrderAndAThumbnailOfEa
     EXPECT_EQ(test::shippedPack("menuEmbed")->assetNameArray(), keys);
 }
 
+TEST_F(ShippedDocumentsTest, TheConfigurationNamesTheGameItsSizeAndItsStartAndStartsNoOptionalService) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"gameName/@name", "lamplighter"},
+        {"gameSize/@nativeWidth", "600"},
+        {"gameSize/@nativeHeight", "1024"},
+        {"skipPreloader/@autoSkip", "apiBased"},
+        {"useExternalAssets/@value", "false"},
+        {"useExternalAssets/@xmlPath", "assets.xml"},
+        {"swfTracking/@enabled", "false"},
+        {"timeBonus/@active", "true"},
+        {"timeBonus/@max", "120"},
+        {"timeBonus/@time", "120"},
+        {"initialTransition", "blur"},
+    };
+    const pugi::xml_node config = configuration.root().child("config");
+    for (const auto& [path, value] : settings) {
+        const pugi::xpath_node found = config.select_node(path);
+        EXPECT_EQ(std::string(found.attribute() ? found.attribute().value() : found.node().text().get()),
+                  value)
+            << path;
+    }
+    for (const char* absent : {"vroAds", "trackingBeacon", "overlayMenu", "mouseEmulation"}) {
+        EXPECT_FALSE(config.child(absent)) << absent;
+    }
+    const pugi::xml_node tracking = config.child("swfTracking");
+    EXPECT_THAT(tracking.attribute("gameNumber").value(), testing::MatchesRegex("[0-9]{4}"));
+    EXPECT_THAT(tracking.attribute("id").value(), testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_THAT(tracking.attribute("apiKey").value(), testing::MatchesRegex("[0-9a-f]{30}"));
+    EXPECT_FALSE(tracking.attribute("gameid") || tracking.attribute("guid"));
+
+    // The first start values, in their order, and then a story text for each level.
+    std::vector<std::string> starts;
+    for (const pugi::xml_node gameVar : configuration.root().child("gameVars").children("gameVar")) {
+        starts.push_back(fmt::format("{}={}", gameVar.attribute("varName").value(),
+                                     gameVar.attribute("varValue").value()));
+    }
+    const std::vector<std::string> first{
+        "font1=Cooper Black",     "score=0",           "disableSceneBuildAnimation=true",
+        "baseTextColor=0xf6610f", "hintsLeft=3",       "cheatsOn=true",
+        "musicOn=true",           "musicVolume=.5",    "showHelp=false",
+        "showPause=false",        "showStartAd=false", "showLevelAds=true"};
+    ASSERT_GE(starts.size(), first.size() + SCENE_COUNT);
+    EXPECT_EQ(std::vector(starts.begin(), starts.begin() + std::ptrdiff_t(first.size())), first);
+    for (int level = 0; level < SCENE_COUNT; ++level) {
+        EXPECT_TRUE(starts[first.size() + std::size_t(level)].starts_with(fmt::format("scene{}text=", level)))
+            << starts[first.size() + std::size_t(level)];
+    }
+}
+
 TEST_F(ShippedDocumentsTest, TheMenusReportAllFiveGameStates) {
     EXPECT_THAT(
         argumentsOf({"externalAPICall", "reportGameState"}),
