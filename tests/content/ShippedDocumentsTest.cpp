@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace game {
@@ -166,10 +167,36 @@ TEST_F(ShippedDocumentsTest, TheConfigurationNamesTheGameItsSizeAndItsStartAndSt
     }
 }
 
-TEST_F(ShippedDocumentsTest, TheMenusReportAllFiveGameStates) {
+TEST_F(ShippedDocumentsTest, TheMenusReportAllFiveGameStatesEachFromItsOwnScreens) {
     EXPECT_THAT(
         argumentsOf({"externalAPICall", "reportGameState"}),
         testing::UnorderedElementsAre("main_menu", "level_select", "playing", "level_end", "game_end"));
+
+    // The host shows its overlays, adverts and quick launch by these, so each must come from the right
+    // screen.
+    const std::string report = "externalAPICall,reportGameState,";
+    std::map<std::string, std::string> reports;
+    for (const pugi::xml_node menu : configuration.root().children("menu")) {
+        for (const char* when : {"enterAction", "exitAction"}) {
+            for (const pugi::xml_node action : menu.children(when)) {
+                for (const std::string& part : common::split(action.attribute("action").value(), ';')) {
+                    if (part.starts_with(report)) {
+                        reports[menu.attribute("id").value()] +=
+                            fmt::format("{} {} ", when, part.substr(report.size()));
+                    }
+                }
+            }
+        }
+    }
+    const std::string playing = "enterAction playing exitAction level_end ";
+    EXPECT_THAT(reports,
+                testing::UnorderedElementsAre(
+                    testing::Pair("root", "enterAction main_menu "),
+                    testing::Pair("sceneSelect", "enterAction level_select "),
+                    testing::Pair("interface_story", playing), testing::Pair("interface_picture", playing),
+                    testing::Pair("interface_shape", playing), testing::Pair("interface_word", playing),
+                    testing::Pair("won", "enterAction game_end "),
+                    testing::Pair("lose", "enterAction game_end ")));
 }
 
 TEST_F(ShippedDocumentsTest, EveryLevelHasAStoryAndASceneWhosePackHoldsExactlyItsPictures) {
