@@ -204,11 +204,19 @@ TEST_F(ShippedDocumentsTest, EveryLevelHasAStoryAndASceneWhosePackHoldsExactlyIt
     for (int level = 0; level < SCENE_COUNT; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         EXPECT_EQ(select(fmt::format("//gameVar[@varName='scene{}text']/@varValue", level)).size(), 1u);
-        const std::string name = select(fmt::format("//level[@id={}]/@name", level)).at(0);
+        const auto names = select(fmt::format("//level[@id={}]/@name", level));
+        ASSERT_EQ(names.size(), 1u) << "each level number is carried by one level";
+        const std::string& name = names[0];
         const auto sources = select(fmt::format("//scene[@name='{}']/item/@source", name));
         ASSERT_GE(sources.size(), 36u);
         EXPECT_THAT(test::shippedPack(name)->assetNameArray(), testing::UnorderedElementsAreArray(sources));
     }
+    // The scenes are named by their numbers, from 0.
+    std::vector<std::string> sceneNames;
+    for (int scene = 0; scene < SCENE_COUNT; ++scene) {
+        sceneNames.push_back(std::to_string(scene));
+    }
+    EXPECT_EQ(select("/scenes/scene/@name"), sceneNames);
 }
 
 } // namespace
