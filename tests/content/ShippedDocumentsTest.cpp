@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace game {
@@ -117,10 +118,85 @@ TEST_F(ShippedDocumentsTest, TheMenuPackHoldsItsPicturesInOrderAndAThumbnailOfEa
     EXPECT_EQ(test::shippedPack("menuEmbed")->assetNameArray(), keys);
 }
 
-TEST_F(ShippedDocumentsTest, TheMenusReportAllFiveGameStates) {
+TEST_F(ShippedDocumentsTest, TheConfigurationNamesTheGameItsSizeAndItsStartAndStartsNoOptionalService) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"gameName/@name", "lamplighter"},
+        {"gameSize/@nativeWidth", "600"},
+        {"gameSize/@nativeHeight", "1024"},
+        {"skipPreloader/@autoSkip", "apiBased"},
+        {"useExternalAssets/@value", "false"},
+        {"useExternalAssets/@xmlPath", "assets.xml"},
+        {"swfTracking/@enabled", "false"},
+        {"timeBonus/@active", "true"},
+        {"timeBonus/@max", "120"},
+        {"timeBonus/@time", "120"},
+        {"initialTransition", "blur"},
+    };
+    const pugi::xml_node config = configuration.root().child("config");
+    for (const auto& [path, value] : settings) {
+        const pugi::xpath_node found = config.select_node(path);
+        EXPECT_EQ(std::string(found.attribute() ? found.attribute().value() : found.node().text().get()),
+                  value)
+            << path;
+    }
+    for (const char* absent : {"vroAds", "trackingBeacon", "overlayMenu", "mouseEmulation"}) {
+        EXPECT_FALSE(config.child(absent)) << absent;
+    }
+    const pugi::xml_node tracking = config.child("swfTracking");
+    EXPECT_THAT(tracking.attribute("gameNumber").value(), testing::MatchesRegex("[0-9]{4}"));
+    EXPECT_THAT(tracking.attribute("id").value(), testing::MatchesRegex("[0-9a-f]{16}"));
+    EXPECT_THAT(tracking.attribute("apiKey").value(), testing::MatchesRegex("[0-9a-f]{30}"));
+    EXPECT_FALSE(tracking.attribute("gameid") || tracking.attribute("guid"));
+
+    // The first start values, in their order, and then a story text for each level.
+    std::vector<std::string> starts;
+    for (const pugi::xml_node gameVar : configuration.root().child("gameVars").children("gameVar")) {
+        starts.push_back(fmt::format("{}={}", gameVar.attribute("varName").value(),
+                                     gameVar.attribute("varValue").value()));
+    }
+    const std::vector<std::string> first{
+        "font1=Cooper Black",     "score=0",           "disableSceneBuildAnimation=true",
+        "baseTextColor=0xf6610f", "hintsLeft=3",       "cheatsOn=true",
+        "musicOn=true",           "musicVolume=.5",    "showHelp=false",
+        "showPause=false",        "showStartAd=false", "showLevelAds=true"};
+    ASSERT_GE(starts.size(), first.size() + SCENE_COUNT);
+    EXPECT_EQ(std::vector(starts.begin(), starts.begin() + std::ptrdiff_t(first.size())), first);
+    for (int level = 0; level < SCENE_COUNT; ++level) {
+        EXPECT_TRUE(starts[first.size() + std::size_t(level)].starts_with(fmt::format("scene{}text=", level)))
+            << starts[first.size() + std::size_t(level)];
+    }
+}
+
+TEST_F(ShippedDocumentsTest, TheMenusReportAllFiveGameStatesEachFromItsOwnScreens) {
     EXPECT_THAT(
         argumentsOf({"externalAPICall", "reportGameState"}),
         testing::UnorderedElementsAre("main_menu", "level_select", "playing", "level_end", "game_end"));
+
+    // The host shows its overlays, adverts and quick launch by these, so each must come from the right
+    // screen.
+    const std::string report = "externalAPICall,reportGameState,";
+    std::map<std::string, std::string> reports;
+    for (const pugi::xml_node menu : configuration.root().children("menu")) {
+        for (const char* when : {"enterAction", "exitAction"}) {
+            for (const pugi::xml_node action : menu.children(when)) {
+                for (const std::string& part : common::split(action.attribute("action").value(), ';')) {
+                    if (part.starts_with(report)) {
+                        reports[menu.attribute("id").value()] +=
+                            fmt::format("{} {} ", when, part.substr(report.size()));
+                    }
+                }
+            }
+        }
+    }
+    const std::string playing = "enterAction playing exitAction level_end ";
+    EXPECT_THAT(reports,
+                testing::UnorderedElementsAre(
+                    testing::Pair("root", "enterAction main_menu "),
+                    testing::Pair("sceneSelect", "enterAction level_select "),
+                    testing::Pair("interface_story", playing), testing::Pair("interface_picture", playing),
+                    testing::Pair("interface_shape", playing), testing::Pair("interface_word", playing),
+                    testing::Pair("won", "enterAction game_end "),
+                    testing::Pair("lose", "enterAction game_end ")));
 }
 
 TEST_F(ShippedDocumentsTest, EveryLevelHasAStoryAndASceneWhosePackHoldsExactlyItsPictures) {
@@ -128,11 +204,19 @@ TEST_F(ShippedDocumentsTest, EveryLevelHasAStoryAndASceneWhosePackHoldsExactlyIt
     for (int level = 0; level < SCENE_COUNT; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         EXPECT_EQ(select(fmt::format("//gameVar[@varName='scene{}text']/@varValue", level)).size(), 1u);
-        const std::string name = select(fmt::format("//level[@id={}]/@name", level)).at(0);
+        const auto names = select(fmt::format("//level[@id={}]/@name", level));
+        ASSERT_EQ(names.size(), 1u) << "each level number is carried by one level";
+        const std::string& name = names[0];
         const auto sources = select(fmt::format("//scene[@name='{}']/item/@source", name));
         ASSERT_GE(sources.size(), 36u);
         EXPECT_THAT(test::shippedPack(name)->assetNameArray(), testing::UnorderedElementsAreArray(sources));
     }
+    // The scenes are named by their numbers, from 0.
+    std::vector<std::string> sceneNames;
+    for (int scene = 0; scene < SCENE_COUNT; ++scene) {
+        sceneNames.push_back(std::to_string(scene));
+    }
+    EXPECT_EQ(select("/scenes/scene/@name"), sceneNames);
 }
 
 } // namespace

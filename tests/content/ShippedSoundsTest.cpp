@@ -62,6 +62,7 @@ TEST_F(ShippedSoundsTest, AllSeventeenAreThereInOrderAtEvenLoudnessAndFarFromCli
         keys.push_back(fmt::format("sounds/foundObject{}.mp3", chime));
     }
     keys.insert(keys.end(), {"music", "sounds/roundWin1.mp3", "sounds/buttonClick.mp3"});
+    EXPECT_EQ(pack->main(), "AudioEmbed");
     ASSERT_EQ(pack->assetNameArray(), keys);
 
     for (const std::string& key : keys) {

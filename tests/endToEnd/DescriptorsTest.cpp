@@ -147,6 +147,11 @@ TEST(DesktopDescriptor, HasAConsoleAndShowsAMessageInPlaceOfAService) {
     EXPECT_TRUE(player.sees("Display Leaderboard with id:"));
     player.press("Close");
     EXPECT_FALSE(player.sees("Test Message"));
+    player.press("More Games");
+    EXPECT_TRUE(player.shows("moreGames"));
+    player.execute("key back");
+    player.wait(500);
+    EXPECT_FALSE(player.shows("moreGames"));
     player.press("Quit");
     EXPECT_TRUE(player.system().exited());
 }

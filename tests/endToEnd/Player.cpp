@@ -43,7 +43,7 @@ void Player::waitFor(const std::string& wanted) {
 }
 
 void Player::waitForFloating(const std::string& wanted) {
-    waitUntil(wanted, [&] { return std::ranges::count(look(), wanted, &Sight::name) > 0; });
+    waitUntil(wanted, [&] { return shows(wanted); });
 }
 
 void Player::waitUntil(const std::string& wanted, const std::function<bool()>& hasCome) {
@@ -53,6 +53,10 @@ void Player::waitUntil(const std::string& wanted, const std::function<bool()>& h
         }
         wait(GLANCE);
     }
+}
+
+bool Player::shows(const std::string& name) {
+    return std::ranges::count(look(), name, &Sight::name) > 0;
 }
 
 bool Player::sees(const std::string& wanted) {

@@ -30,6 +30,8 @@ public:
 
     /// Whether a text that contains `wanted` is on the screen.
     bool sees(const std::string& wanted);
+    /// Whether a thing of that name is on the screen, such as a page that shows no text of its own.
+    bool shows(const std::string& name);
     /// The clock of the top bar, such as "2:59".
     std::string clock();
     /// The names on the find list.

@@ -41,7 +41,9 @@ protected:
 
 TEST_F(ShippedMenusTest, ANewPlayerHasOnlyTheStoryAndItsFirstScene) {
     EXPECT_FALSE(player->sees("Continue"));
+    // The player's descriptor turns off the buttons that need a server.
     EXPECT_FALSE(player->sees("Leaderboard"));
+    EXPECT_FALSE(player->sees("More Games"));
     player->press("Play");
     EXPECT_TRUE(player->sees("Finish Story first"));
     player->press("Pictures");
