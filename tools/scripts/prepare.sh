@@ -15,6 +15,10 @@ install_missing_packages() {
     fi
     echo "Installing these Debian packages: ${missing[*]}"
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "That needs root: run this again as root, or install sudo." >&2
+            return 1
+        fi
         echo "That needs root, so sudo may ask for your password."
         as_root=(sudo)
     fi
