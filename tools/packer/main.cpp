@@ -10,7 +10,8 @@
 
 #include <thread>
 
-int main(int argc, char** argv) {
+// Everything in the try, since even declaring the options may throw.
+int main(int argc, char** argv) try {
     using namespace packer;
 
     CLI::App app("Builds the modules, descriptors and pictures of an installation from their sources.");
@@ -48,28 +49,27 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const Sources sources(content);
-        const Cache cache(cacheFolder);
-        const Workshop workshop(sources, cache, threads);
-        if (*install) {
-            Installer(workshop, target).run();
-        } else if (*preview) {
-            const Preview made = previewScene(source, sources, cache);
-            writeFile(target + ".png", made.picture.png());
-            writeFile(target + "-marked.png", made.marked.png());
-            fmt::print("{}", made.report);
-            return made.fair ? 0 : 1;
-        } else if (*sheet) {
-            writeFile(target, contactSheet(Catalogue(sources), themes, cache).png());
-        } else if (*usage) {
-            fmt::print("{}", usageReport(Catalogue(sources), workshop.scenes()));
-        } else {
-            const Element entry{.name = "file", .attributes = {{"density", density}}};
-            writeFile(target, convert({workshop, entry, source, extensionOf(target)}));
-        }
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
+    const Sources sources(content);
+    const Cache cache(cacheFolder);
+    const Workshop workshop(sources, cache, threads);
+    if (*install) {
+        Installer(workshop, target).run();
+    } else if (*preview) {
+        const Preview made = previewScene(source, sources, cache);
+        writeFile(target + ".png", made.picture.png());
+        writeFile(target + "-marked.png", made.marked.png());
+        fmt::print("{}", made.report);
+        return made.fair ? 0 : 1;
+    } else if (*sheet) {
+        writeFile(target, contactSheet(Catalogue(sources), themes, cache).png());
+    } else if (*usage) {
+        fmt::print("{}", usageReport(Catalogue(sources), workshop.scenes()));
+    } else {
+        const Element entry{.name = "file", .attributes = {{"density", density}}};
+        writeFile(target, convert({workshop, entry, source, extensionOf(target)}));
     }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

@@ -53,7 +53,7 @@ HiddenObjectInterface::HiddenObjectInterface(Services& services)
 
 void HiddenObjectInterface::registerActions() {
     const auto whileOnStage = [this](std::string_view name, std::function<void()> handler) {
-        listeners_ += services_.actions.registerAction(name, [this, handler] {
+        listeners_ += services_.actions.registerAction(name, [this, handler = std::move(handler)] {
             if (stage()) {
                 handler();
             }
@@ -227,6 +227,8 @@ void HiddenObjectInterface::allItemsFound() {
 void HiddenObjectInterface::passLevel() {
     const bool roundPossible = chooser_.roundSize() > 0 && chooser_.itemsRemain() &&
                                bonusRoundSize(scorekeeper_.bonusRoundNumber()) > 0;
+    // The cases are tried in order, so two that end alike stay apart.
+    // NOLINTBEGIN(bugprone-branch-clone)
     if (!levelUseBonus_ || !options_.useBonus || variables_.casualMode.isTrue()) {
         nextLevel();
     } else if (options_.timeBonusOnly || variables_.timeLeft <= BONUS_ROUND_SECONDS) {
@@ -239,6 +241,7 @@ void HiddenObjectInterface::passLevel() {
         // Without a countdown the time on the clock was never at stake, and earns nothing.
         nextLevel();
     }
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 double HiddenObjectInterface::bonusRoundSize(int number) const {

@@ -50,7 +50,7 @@ NetworkWeights::Name NetworkWeights::selectNetwork() const {
         debug_.textDebug("We haven't gotten our network weights yet. We default to Admob.");
         return networkMode_;
     }
-    const Name own = privateWeights_ ? draw(*privateWeights_) : Name();
+    Name own = privateWeights_ ? draw(*privateWeights_) : Name();
     if (own && own != DEFAULT_LIST) {
         return own;
     }

@@ -31,7 +31,7 @@ std::string textOrEmpty(const Value& value) {
 }
 
 /// Runs a copy, since a callback may replace itself.
-void notify(std::function<void()> callback) {
+void notify(std::function<void()> callback) { // NOLINT(performance-unnecessary-value-param)
     if (callback) {
         callback();
     }

@@ -207,8 +207,8 @@ void GameWrapper::onGameLoaded() {
     hosting_.textDebug(fmt::format("Height at game loaded:{}", stage.stageHeight()));
 }
 
-void GameWrapper::startProtocol(std::shared_ptr<platform::Object> apiClass,
-                                std::shared_ptr<platform::Scope> gameScope) {
+void GameWrapper::startProtocol(const std::shared_ptr<platform::Object>& apiClass,
+                                const std::shared_ptr<platform::Scope>& gameScope) {
     directCalls_ = std::make_unique<DirectCalls>(
         DirectCalls::Helpers{hosting_, adverts_, packages_, appController_}, gameScope);
     writeIdentity(*apiClass, hosting_, directCalls_->table());

@@ -64,8 +64,8 @@ private:
     void loadAndShowGame();
     void placeGame();
     void onGameLoaded();
-    void startProtocol(std::shared_ptr<platform::Object> apiClass,
-                       std::shared_ptr<platform::Scope> gameScope);
+    void startProtocol(const std::shared_ptr<platform::Object>& apiClass,
+                       const std::shared_ptr<platform::Scope>& gameScope);
     void onGameLoadError(const std::string& reason);
     void onGameError(const platform::UncaughtError& error) const;
 

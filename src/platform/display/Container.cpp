@@ -53,6 +53,8 @@ void Container::addChild(std::shared_ptr<Node> child) {
     addChildAt(std::move(child), children_.size());
 }
 
+// By value: the caller's pointer may be the one in the old parent's list, which detaching erases.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Container::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     if (!child) {
         throw common::Error("A child must not be null");

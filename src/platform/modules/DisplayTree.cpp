@@ -83,7 +83,7 @@ private:
 
     std::shared_ptr<Node> node(XmlElement element, int depth) {
         count(element, depth);
-        const auto made = create(element, depth);
+        auto made = create(element, depth);
         made->setName(attribute(element, "name"));
         made->setPosition(number(element, "x"), number(element, "y"));
         made->setScale(made->scaleX() * number(element, "scaleX", 1),

@@ -63,7 +63,8 @@ std::shared_ptr<const Module> Module::read(std::string_view bytes, const std::st
         }
         const double density = positiveAttribute(manifest, element, "density", 8).value_or(1);
         const auto asset =
-            assets.try_emplace(name, address + "/" + name, std::move(file->second), density).first;
+            assets.try_emplace(name, fmt::format("{}/{}", address, name), std::move(file->second), density)
+                .first;
         module->registerClass(common::attribute(element, "key"), asset->second);
     }
     return module;

@@ -19,11 +19,12 @@ struct RunningModule::Parts {
 };
 
 RunningModule::RunningModule(Runtime& loadedBy, std::shared_ptr<const Module> module)
-    : parts_(std::make_shared<Parts>(loadedBy.system(), module)) {
-    if (module->library().empty()) {
-        parts_->mainObject = module->createDisplay(loadedBy.fonts());
+    : parts_(std::make_shared<Parts>(loadedBy.system(), std::move(module))) {
+    const Module& running = *parts_->runtime.module();
+    if (running.library().empty()) {
+        parts_->mainObject = running.createDisplay(loadedBy.fonts());
     } else {
-        parts_->program = createProgram(*module, parts_->runtime);
+        parts_->program = createProgram(running, parts_->runtime);
         parts_->mainObject = parts_->program->mainObject();
     }
     parts_->mainObject->setScope(parts_->runtime.scheduler().scope());

@@ -41,7 +41,8 @@ Transfer::Transfer(HttpRequest request, const std::string& certificates) : reque
     }
     for (const auto& [name, value] : request_.headers) {
         // "name:" alone would tell libcurl to leave the header out.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        const std::string line =
+            value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value);
         headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());

@@ -53,7 +53,7 @@ void TextField::setAndLayOut(Value& field, const Value& value) {
     }
 }
 
-void TextField::setDefaultFormat(TextFormat format) {
+void TextField::setDefaultFormat(const TextFormat& format) {
     setAndLayOut(defaultFormat_, format);
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// The format of text that is set, appended or typed into an empty field from now on.
     const TextFormat& defaultFormat() const { return defaultFormat_; }
-    void setDefaultFormat(TextFormat format);
+    void setDefaultFormat(const TextFormat& format);
     /// Formats the text that is there, or a range of it.
     void setFormat(const TextFormat& format);
     void setFormat(const TextFormat& format, std::size_t begin, std::size_t end);

@@ -14,7 +14,7 @@ struct NamedBytes {
 /// A ZIP file of `files`, in their order. The same files always give the same bytes.
 std::string zip(const std::vector<NamedBytes>& files);
 
-/// The files of an archive that `zip` made.
-std::vector<NamedBytes> unzip(const std::string& archive);
+/// The files of `bytes`, an archive that `zip` made.
+std::vector<NamedBytes> unzip(const std::string& bytes);
 
 } // namespace packer

@@ -3,7 +3,7 @@
 #include "packer/picture/Image.h"
 #include "packer/source/Element.h"
 
-struct _RsvgHandle;
+struct _RsvgHandle; // NOLINT(bugprone-reserved-identifier): librsvg's own name for it
 
 namespace packer {
 

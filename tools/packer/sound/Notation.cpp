@@ -19,6 +19,7 @@ namespace {
 /// Runs a program to its end, with what it prints going to `log`.
 void run(std::vector<std::string> command, const std::filesystem::path& log) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) {
         arguments.push_back(argument.data());
     }

@@ -70,7 +70,8 @@ void Recording::loop(std::size_t length) {
 
 void Recording::fadeIn(std::size_t length) {
     for (std::size_t index = 0; index < std::min(length * CHANNELS, samples_.size()); ++index) {
-        samples_[index] *= float(index / CHANNELS) / float(length);
+        const std::size_t frame = index / CHANNELS;
+        samples_[index] *= float(frame) / float(length);
     }
 }
 

@@ -111,6 +111,7 @@ std::vector<common::XmlElement> Scene::choosePlaces(common::XmlElement scene) co
 
     const bool scrambled = services_.state.scrambleMode.isTrue();
     std::vector<common::XmlElement> chosen;
+    chosen.reserve(items.size());
     for (const auto& places : items) {
         chosen.push_back(places[scrambled ? services_.runtime.random().index(places.size()) : 0]);
     }

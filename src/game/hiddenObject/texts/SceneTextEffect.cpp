@@ -29,8 +29,8 @@ SceneTextEffect::SceneTextEffect(Services& services, Cache& cache, std::string t
       textwidth(box.width),
       textheight(box.height),
       effects(effects),
-      startFormat(
-          format.value_or(platform::TextFormat{.font = services.state.get("font1").toText(), .size = 20})),
+      startFormat(std::move(format).value_or(
+          platform::TextFormat{.font = services.state.get("font1").toText(), .size = 20})),
       services_(services),
       cache_(cache) {
     startFormat.align = platform::TextAlign::Left;

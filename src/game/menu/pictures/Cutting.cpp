@@ -25,7 +25,7 @@ std::shared_ptr<platform::Bitmap> cutOut(const platform::Bitmap& picture, const 
                                          platform::Color backing) {
     const double width = wholeSide(area.width);
     const double height = wholeSide(area.height);
-    const auto part = platform::cropImage(picture, {std::floor(area.x), std::floor(area.y), width, height});
+    auto part = platform::cropImage(picture, {std::floor(area.x), std::floor(area.y), width, height});
     if (backing == platform::TRANSPARENT) {
         return part;
     }

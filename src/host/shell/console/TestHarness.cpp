@@ -56,7 +56,7 @@ void TestHarness::log(const std::string& text, LogLevel level) {
 }
 
 std::shared_ptr<platform::Container> TestHarness::makeButtons(const Commands& commands) const {
-    const auto container = std::make_shared<platform::Container>();
+    auto container = std::make_shared<platform::Container>();
     container->setY(TEXT_AREA.bottom());
 
     const auto status = container->add<platform::TextField>(runtime_.fonts(), INFO_FORMAT);

@@ -39,10 +39,11 @@ Splash::Splash(Environment& environment, std::function<void()> complete) {
         const auto center = areaOf(runtime.stage()).center();
         animation_->setPosition(center.x - module.width() / 2, center.y - module.height() / 2);
     });
-    connections_ += animation_->failed.connect([&runtime, complete](const std::string& reason) {
-        runtime.log().error("The splash is skipped: " + reason);
-        complete();
-    });
+    connections_ +=
+        animation_->failed.connect([&runtime, complete = std::move(complete)](const std::string& reason) {
+            runtime.log().error("The splash is skipped: " + reason);
+            complete();
+        });
     animation_->load(SPLASH_URL);
 }
 

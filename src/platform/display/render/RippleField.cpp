@@ -123,6 +123,7 @@ void RippleField::refract(const Bitmap& source, Bitmap& result, const Matrix& pi
     };
 
     std::vector<Between> columns;
+    columns.reserve(static_cast<std::size_t>(source.pixelWidth()));
     for (int x = 0; x < source.pixelWidth(); ++x) {
         columns.push_back(locate(gridPoint(x, 0).x, columns_));
     }
