@@ -11,8 +11,10 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace bench {
@@ -28,30 +30,51 @@ std::string readFile(const std::string& path) {
 }
 
 // Both decode into four bytes a pixel, as the display needs them, without checks beyond the libraries' own.
+// The pixels are not cleared first, since the decoder writes every one.
+using Pixels = std::unique_ptr<unsigned char[]>;
 
-void decodePng(const std::string& bytes, std::vector<unsigned char>& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
-    image.format = PNG_FORMAT_BGRA;
-    pixels.resize(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    png_image_free(&image);
+void decodePng(const std::string& bytes, Pixels& pixels) {
+    std::string_view rest = bytes;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_read_fn(png, &rest, [](png_structp reading, png_bytep out, std::size_t count) {
+        auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(reading));
+        std::memcpy(out, unread.data(), count);
+        unread.remove_prefix(count);
+    });
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t stride = 4ul * png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    pixels = std::make_unique_for_overwrite<unsigned char[]>(stride * height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, pixels.get() + stride * y, nullptr);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
 }
 
-void decodeJpeg(const std::string& bytes, std::vector<unsigned char>& pixels) {
+void decodeJpeg(const std::string& bytes, Pixels& pixels) {
     jpeg_decompress_struct session{};
     jpeg_error_mgr errors{};
     session.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&session);
     jpeg_mem_src(&session, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&session, TRUE);
-    session.out_color_space = JCS_EXT_BGRX;
+    session.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&session);
     const std::size_t stride = 4ul * session.output_width;
-    pixels.resize(stride * session.output_height);
+    pixels = std::make_unique_for_overwrite<unsigned char[]>(stride * session.output_height);
     while (session.output_scanline < session.output_height) {
-        JSAMPROW row = pixels.data() + stride * session.output_scanline;
+        JSAMPROW row = pixels.get() + stride * session.output_scanline;
         jpeg_read_scanlines(&session, &row, 1);
     }
     jpeg_finish_decompress(&session);
@@ -89,7 +112,7 @@ void sceneLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(decoded.data());
     };
     const auto bareDecoding = [&] {
-        std::vector<std::vector<unsigned char>> decoded(pictures.size());
+        std::vector<Pixels> decoded(pictures.size());
         for (std::size_t index = 0; index < pictures.size(); ++index) {
             if (pictures[index].starts_with("\x89PNG")) {
                 decodePng(pictures[index], decoded[index]);
