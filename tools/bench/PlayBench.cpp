@@ -126,7 +126,7 @@ bool floats(ShippedGame& game, const std::string& name) {
 
 /// All but one listed thing are found untimed. Then the last, the offer of the bonus rounds, the rounds
 /// themselves (the first played untimed as the finds are, the second left to the clock), the score, and the
-/// way to the next level, which loads its pack.
+/// way into the next level, which loads its pack, decodes its pictures and draws its first screen.
 void levelEndFrames(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         ShippedGame game(LARGE_WINDOW);
@@ -156,14 +156,17 @@ void levelEndFrames(benchmark::State& state) {
         }
         const platform::Rect list = game.player().boundsOf("List");
         const auto nextLevel = game.frames(NEXT_LEVEL, [&] { tapIn(game, list); });
-        append(nextLevel);
         if (!game.player().sees("Scene 2 of")) {
             state.SkipWithError("the next level did not come");
             return;
         }
+        // The whole is judged, and the way into the next level, which loads and builds it, is told apart.
+        const double nextLevelWorst = *std::max_element(nextLevel.begin(), nextLevel.end());
+        const double levelEndWorst = *std::max_element(times.begin(), times.end());
+        append(nextLevel);
         reportFrames(state, times);
-        // The frame that builds the next level is the costly one: it decodes the scene's pictures.
-        state.counters["next_level_worst_ms"] = *std::max_element(nextLevel.begin(), nextLevel.end());
+        state.counters["level_end_worst_ms"] = levelEndWorst;
+        state.counters["next_level_worst_ms"] = nextLevelWorst;
     }
 }
 
