@@ -7,10 +7,12 @@
 #include "game/core/GameState.h"
 #include "game/core/Services.h"
 #include "game/core/SoundManager.h"
+#include "game/core/assets/PictureWarmup.h"
 #include "game/menu/MenuScreenManager.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Log.h"
+#include "platform/loop/Scheduler.h"
 
 #include <fmt/core.h>
 
@@ -205,8 +207,10 @@ void GameManager::showScene(const std::string& scene, const std::string& menu) {
 
     const auto known = scenesLoaded_.find(scene);
     const bool asked = known != scenesLoaded_.end();
-    if (services_.state.get("singleFile").isTrue() || (asked && known->second == Pack::Loaded)) {
+    if (services_.state.get("singleFile").isTrue()) {
         enterScene();
+    } else if (asked && known->second == Pack::Loaded) {
+        prepareScene(scene);
     } else if (!asked) {
         loadScene(scene);
     }
@@ -227,11 +231,24 @@ void GameManager::loadScene(const std::string& scene) {
                                              return;
                                          }
                                          if (loaded) {
-                                             enterScene();
+                                             prepareScene(scene);
                                          } else {
                                              services_.state.loadingNextLevel = "false";
                                          }
                                      });
+}
+
+void GameManager::prepareScene(const std::string& scene) {
+    platform::Scheduler& scheduler = services_.runtime.scheduler();
+    warmup_ = std::make_shared<PictureWarmup>(services_.assets, scheduler,
+                                              services_.assets.picturesOf(AssetLibrary::packFile(scene)),
+                                              [this, scene, &scheduler] {
+                                                  // Its pictures stay decoded until the scene holds them.
+                                                  scheduler.releaseLater(std::move(warmup_));
+                                                  if (awaitedScene_ == scene) {
+                                                      enterScene();
+                                                  }
+                                              });
 }
 
 void GameManager::enterScene() {

@@ -11,6 +11,7 @@
 namespace game {
 
 class MenuScreenManager;
+class PictureWarmup;
 struct Services;
 
 /// The game's flow: it answers the actions that lead from screen to screen and from level to level.
@@ -45,6 +46,9 @@ private:
     common::XmlElement findLevel(double number) const;
     void showScene(const std::string& scene, const std::string& menu);
     void loadScene(const std::string& scene);
+    /// Decodes the pictures of the scene's pack over the next frames, and then enters it, if it is still
+    /// the one awaited.
+    void prepareScene(const std::string& scene);
     void enterScene();
 
     Services& services_;
@@ -53,6 +57,7 @@ private:
     /// The scene that was asked for last, while its pack is not in.
     std::optional<std::string> awaitedScene_;
     std::string menuLevelToShow_;
+    std::shared_ptr<PictureWarmup> warmup_;
     platform::Connections actions_;
 };
 

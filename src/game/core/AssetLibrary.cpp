@@ -38,6 +38,11 @@ void AssetLibrary::registerModule(const platform::Module& module) {
     }
 }
 
+std::vector<std::string> AssetLibrary::picturesOf(std::string_view file) const {
+    const auto found = packPictures_.find(file);
+    return found == packPictures_.end() ? std::vector<std::string>() : found->second;
+}
+
 void AssetLibrary::downloadImage(const std::string& key, const std::string& url) {
     downloads_.add({AssetDownload::Kind::ImageOrModule, key, url});
 }
@@ -64,15 +69,16 @@ void AssetLibrary::startPack() {
     if (const platform::Asset* embedded = embeddedModule(file)) {
         // It was read once already, to make its clip, so it is known to be whole.
         packLoad_ = services_.runtime.scheduler().post([this, file, asset = *embedded] {
-            registerModule(*platform::Module::read(asset.bytes(), file));
-            finishPack(Outcome::Loaded);
+            const auto pack = platform::Module::read(asset.bytes(), file);
+            registerModule(*pack);
+            finishPack(*pack, Outcome::Loaded);
         });
         return;
     }
 
     const auto loaded = [this](const std::shared_ptr<const platform::Module>& pack) {
         registerModule(*pack);
-        finishPack(Outcome::Loaded);
+        finishPack(*pack, Outcome::Loaded);
     };
     const auto failed = [this, file](const platform::Failure& failure) {
         services_.runtime.log().error(
@@ -82,6 +88,17 @@ void AssetLibrary::startPack() {
     const std::string path = services_.state.gameName.text() + "/" + file;
     packLoad_ = services_.runtime.loader().loadModule(services_.externalAPI.resolveUpdatePath(path),
                                                       {.done = loaded, .failed = failed});
+}
+
+void AssetLibrary::finishPack(const platform::Module& pack, Outcome outcome) {
+    std::vector<std::string>& pictures = packPictures_[packs_.front().file];
+    pictures.clear();
+    for (std::size_t i = 0; i < pack.assetNameArray().size(); ++i) {
+        if (pack.assetDataArray()[i].kind() == platform::Asset::Kind::Picture) {
+            pictures.push_back(pack.assetNameArray()[i]);
+        }
+    }
+    finishPack(outcome);
 }
 
 void AssetLibrary::finishPack(Outcome outcome) {

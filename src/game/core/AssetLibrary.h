@@ -6,7 +6,10 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 class Module;
@@ -33,6 +36,8 @@ public:
 
     /// Registers the assets of `module` in order. One that is damaged is reported and left out.
     void registerModule(const platform::Module& module);
+    /// The keys of the pictures of a pack that has loaded, in its order.
+    std::vector<std::string> picturesOf(std::string_view file) const;
 
     // These queue a download, which registers its result under `key`.
     void downloadImage(const std::string& key, const std::string& url);
@@ -54,10 +59,12 @@ private:
     };
 
     void startPack();
+    void finishPack(const platform::Module& pack, Outcome outcome);
     void finishPack(Outcome outcome);
 
     Services& services_;
     std::deque<PackRequest> packs_; ///< The first is loading.
+    std::map<std::string, std::vector<std::string>, std::less<>> packPictures_;
     platform::Connection packLoad_;
     DownloadQueue downloads_;
 };

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "game/core/GameElement.h"
 #include "platform/Runtime.h"
+#include "platform/display/PictureCodec.h"
 #include "platform/loop/Log.h"
 #include "platform/text/Fonts.h"
 
@@ -105,6 +106,22 @@ std::shared_ptr<platform::Bitmap> AssetStore::getBitmap(std::string_view key) {
     }
     const auto* bitmap = find<std::shared_ptr<platform::Bitmap>>(key, "picture");
     return bitmap ? *bitmap : nullptr;
+}
+
+std::optional<long long> AssetStore::encodedPixels(std::string_view key) const {
+    const auto found = entries_.find(key);
+    const auto* picture = found == entries_.end() ? nullptr : std::get_if<EncodedPicture>(&found->second);
+    if (!picture) {
+        return std::nullopt;
+    }
+    if (picture->damaged || !picture->decoded.expired()) {
+        return 0;
+    }
+    try {
+        return platform::declaredPixels(picture->asset.bytes());
+    } catch (const common::Error&) {
+        return 0; // Decoding it will report the damage.
+    }
 }
 
 std::shared_ptr<platform::Clip> AssetStore::getClip(std::string_view key) const {

@@ -58,6 +58,9 @@ public:
     /// The same object for as long as anybody holds it. Keep it, for asking again may decode it again. A
     /// picture that turns out to be damaged is reported, and is null.
     std::shared_ptr<platform::Bitmap> getBitmap(std::string_view key);
+    /// The pixels that a picture not yet decoded says it has, read without decoding it: 0 for one that is
+    /// decoded or damaged, and none for a key that holds no picture of a pack or a download.
+    std::optional<long long> encodedPixels(std::string_view key) const;
     /// One shared node: showing it on a second screen takes it from the first.
     std::shared_ptr<platform::Clip> getClip(std::string_view key) const;
     std::shared_ptr<GameElement> getGameElement(std::string_view key) const;
