@@ -207,10 +207,8 @@ void GameManager::showScene(const std::string& scene, const std::string& menu) {
 
     const auto known = scenesLoaded_.find(scene);
     const bool asked = known != scenesLoaded_.end();
-    if (services_.state.get("singleFile").isTrue()) {
+    if (services_.state.get("singleFile").isTrue() || (asked && known->second == Pack::Loaded)) {
         enterScene();
-    } else if (asked && known->second == Pack::Loaded) {
-        prepareScene(scene);
     } else if (!asked) {
         loadScene(scene);
     }

@@ -46,8 +46,8 @@ private:
     common::XmlElement findLevel(double number) const;
     void showScene(const std::string& scene, const std::string& menu);
     void loadScene(const std::string& scene);
-    /// Decodes the pictures of the scene's pack over the next frames, and then enters it, if it is still
-    /// the one awaited.
+    /// Decodes the pictures of a pack that has just arrived over the next frames, and then enters its scene,
+    /// if it is still the one awaited.
     void prepareScene(const std::string& scene);
     void enterScene();
 

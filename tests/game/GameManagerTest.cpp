@@ -52,10 +52,10 @@ TEST_F(GameFlow, StepsFromLevelToLevelAndLoadsEachPackOnce) {
     EXPECT_EQ(game_->show("{entered} {currentMenuName}"), "1 root");
     EXPECT_EQ(game_->run(), "play");
 
-    // A pack that is in is not read again.
+    // A pack that is in is not read again, and its scene is shown at once.
     game_->app.installation().remove("test/a.pak");
-    EXPECT_EQ(game_->run("showMenu,root;setScene,2"), "play");
-    EXPECT_EQ(game_->show("{loadingNextLevel}"), "false");
+    game_->services.actions.doAction("showMenu,root;setScene,2");
+    EXPECT_EQ(game_->show("{currentMenuName} {loadingNextLevel}"), "play false");
     game_->run("setScene,0");
     EXPECT_EQ(game_->show("{currentLevel} {highestLevel} {highestSceneReached}"), "0 2 2");
 
