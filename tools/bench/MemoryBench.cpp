@@ -60,6 +60,10 @@ void residentMemory(benchmark::State& state) {
         int played = 0;
         try {
             for (; played < LEVEL_COUNT; ++played) {
+                if (played == LEVEL_COUNT - 1) {
+                    // The story asks for a choice before its last level.
+                    game.player().press("Choice 1");
+                }
                 playLevel(game, played);
             }
         } catch (const std::exception& stop) {
