@@ -42,21 +42,18 @@ void DesktopWindow::placeBeside(DesktopWindow& main) {
     SDL_Rect screen{};
     SDL_GetDisplayUsableBounds(0, &screen);
     int width = 0;
-    int height = 0;
     int mainWidth = 0;
-    int mainHeight = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    SDL_GetWindowSize(main.window_.get(), &mainWidth, &mainHeight);
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    SDL_GetWindowSize(main.window_.get(), &mainWidth, nullptr);
     const int across = width + WINDOW_GAP + mainWidth;
     if (across > screen.w) {
         return;
     }
     const int left = screen.x + (screen.w - across) / 2;
-    int x = 0;
     int y = 0;
-    SDL_GetWindowPosition(window_.get(), &x, &y);
+    SDL_GetWindowPosition(window_.get(), nullptr, &y);
     SDL_SetWindowPosition(window_.get(), left, y);
-    SDL_GetWindowPosition(main.window_.get(), &x, &y);
+    SDL_GetWindowPosition(main.window_.get(), nullptr, &y);
     SDL_SetWindowPosition(main.window_.get(), left + width + WINDOW_GAP, y);
 }
 
