@@ -36,7 +36,6 @@ void startGame(GameState& state, double level, double hints) {
     state.hintPower = FULL_HINT_POWER;
     state.hintAvailable = "true";
     state.hintsLeft = hints;
-    state.gameInProgress = "true";
 }
 
 void raiseTo(NumberVariable& variable, double value) {
@@ -127,6 +126,8 @@ void GameManager::newGame() {
     state.totalScenes = services_.scenes.levelCount();
     state.comboPower = 0;
     services_.actions.doAction("playSound,sounds/startGame.mp3");
+    // The game is in progress only once all the rest is set, its start sound included.
+    state.gameInProgress = "true";
 }
 
 void GameManager::continueGame() {
@@ -135,6 +136,7 @@ void GameManager::continueGame() {
         newGame();
     } else if (state.savedLevel >= state.totalScenes || findLevel(state.savedLevel)) {
         startGame(state, state.savedLevel, state.savedHints);
+        state.gameInProgress = "true";
     } else {
         return;
     }

@@ -64,6 +64,17 @@ TEST_F(GameFlow, StepsFromLevelToLevelAndLoadsEachPackOnce) {
     EXPECT_EQ(game_->app.errorLog, "");
 }
 
+TEST_F(GameFlow, ANewGameIsInProgressOnlyAfterItsStartSound) {
+    game_->run("setVar,gameInProgress,false;setVar,score,70;setVar,comboPower,3");
+    std::string heard;
+    recorders_ += game_->services.actions.registerAction("playSound", [this, &heard](const std::string&) {
+        heard = game_->show("{gameInProgress} {score} {comboPower} {hintsLeft}");
+    });
+    game_->run("newGame");
+    EXPECT_EQ(heard, "false 0 0 6");
+    EXPECT_TRUE(game_->state.gameInProgress.isTrue());
+}
+
 TEST_F(GameFlow, ALevelThatDoesNotExistIsReportedAndChangesNothing) {
     game_->state.savedLevel = -4;
     for (const char* action :
