@@ -101,6 +101,7 @@ void HiddenObjectInterface::enter(LevelState state) {
 }
 
 void HiddenObjectInterface::receiveData(common::XmlElement item) {
+    ++levelStarts_;
     abandonLevel();
     options_ = LevelOptions::read(item);
     variables_.currentMode = variables_.currentMenuName.value();
@@ -347,8 +348,13 @@ void HiddenObjectInterface::nextLevel() {
     if (!acceptTaps() && levelState_ != LevelState::TimeToPoints) {
         return;
     }
+    // Entered before the host hears of it, so that the level ends once whatever the host does in answer.
     enter(LevelState::EndWait);
-    nextStep_ = services_.runtime.scheduler().after(END_WAIT, [this] { allowNextLevel(); });
+    const unsigned level = levelStarts_;
+    campaign_.reportLevelEnd();
+    if (level != levelStarts_) {
+        return; // The host's answer has started a level afresh, which the end of this one must leave alone.
+    }
 
     textLayer_->showEndText(options_);
     if (variables_.colorMode.isTrue()) {
@@ -356,9 +362,7 @@ void HiddenObjectInterface::nextLevel() {
             item->colorItem();
         }
     }
-
-    // The host is told last, so that whatever it does in answer finds the level ended.
-    campaign_.reportLevelEnd();
+    nextStep_ = services_.runtime.scheduler().after(END_WAIT, [this] { allowNextLevel(); });
 }
 
 void HiddenObjectInterface::allowNextLevel() {

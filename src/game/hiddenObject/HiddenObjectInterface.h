@@ -107,6 +107,7 @@ private:
     bool levelUseBonus_ = true;
     std::size_t foundItems_ = 0;
     int newLevelCounter_ = 0;       ///< The frames for which the clock has stood at 0.
+    unsigned levelStarts_ = 0;      ///< Tells a level from the one that follows it.
     platform::Connection nextStep_; ///< The timer or the frames that lead out of the present state.
     platform::Connections listeners_;
 };

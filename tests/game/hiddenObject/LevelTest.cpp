@@ -176,6 +176,44 @@ TEST(LevelEnd, TellsTheHostWaitsAndLeadsToTheNextLevel) {
     EXPECT_EQ(play.levelState(), LevelState::BonusMessage) << "only the first level was without a bonus";
 }
 
+TEST(LevelEnd, TellsTheHostFirstWithTheLevelAlreadyEnded) {
+    PlayFixture play({.variables = {{"colorMode", "true"}}});
+    std::vector<std::string> heard;
+    platform::Connections host;
+    host += play.actions.registerAction("externalAPICall", {1, 2}, [&](const auto& call) {
+        heard.push_back(fmt::format(
+            "{} ended:{} text:{} coloured:{}", call.back(), play.levelState() == LevelState::EndWait,
+            test::nodeNamed(play.controller(), "Time's Up!") != nullptr, play.item("n0").isColored()));
+        play.act("nextLevel");
+    });
+    play.act("nextLevel");
+    EXPECT_THAT(heard, ElementsAre("checkLevelAds ended:true text:false coloured:false",
+                                   "level0completed ended:true text:false coloured:false",
+                                   "levelCompleted ended:true text:false coloured:false"));
+    EXPECT_TRUE(test::nodeNamed(play.controller(), "Time's Up!"));
+    EXPECT_TRUE(play.item("n0").isColored());
+    play.app.advance(2050);
+    EXPECT_EQ(play.levelState(), LevelState::TapToContinue);
+}
+
+TEST(LevelEnd, AHostThatStartsTheLevelAgainInItsAnswerGetsAFreshLevel) {
+    PlayFixture play({.variables = {{"colorMode", "true"}}});
+    platform::Connections host;
+    host += play.actions.registerAction("externalAPICall", {1, 2}, [&](const auto& call) {
+        if (call[0] == "checkLevelAds") {
+            play.restart();
+        }
+    });
+    play.act("nextLevel");
+    EXPECT_EQ(play.levelState(), LevelState::MainRound);
+    EXPECT_FALSE(test::nodeNamed(play.controller(), "Time's Up!"));
+    EXPECT_FALSE(play.item("n0").isColored());
+    play.app.advance(2050);
+    EXPECT_FALSE(test::nodeNamed(play.app.stage(), "Tap to continue"));
+    EXPECT_TRUE(play.controller().clock().running());
+    EXPECT_EQ(play.count("checkLevelAds"), 1);
+}
+
 TEST(LevelEnd, ACompletionActionTakesThePlaceOfTheNextLevel) {
     PlayFixture play({.element = R"(mode="groupFind")", .level = R"(onCompleteAction="note,done")"});
     ASSERT_TRUE(play.finishLevel());
