@@ -165,7 +165,7 @@ TEST(SceneItems, AHintBlinksUntilTheFind) {
     EXPECT_EQ(play.colorAt(70, 70).rgb, 0xFFFFFF) << "a find ends the blinking";
 }
 
-TEST(SceneItems, ColourModeStartsGreyAndAFindEndsTheHint) {
+TEST(SceneItems, ColourModeStartsGreyAndAFindOnlyBringsTheColoursBack) {
     PlayFixture play({.items = entries("n", 0, 3), .variables = {{"colorMode", "true"}}});
     const auto isGrey = [](Color color) {
         return color.red() == color.green() && color.green() == color.blue();
@@ -173,18 +173,33 @@ TEST(SceneItems, ColourModeStartsGreyAndAFindEndsTheHint) {
     EXPECT_TRUE(isGrey(play.colorAt(10, 10)));
     EXPECT_TRUE(isGrey(play.colorAt(70, 70)));
 
+    play.tapScene(220, 125);
+    play.app.advance(1100);
+    EXPECT_EQ(play.colorAt(190, 70).rgb, 0xFF0000);
+    EXPECT_EQ(play.colorAt(169, 70), play.colorAt(10, 10)) << "no glow";
+    EXPECT_TRUE(play.item("n1").visible());
+    EXPECT_EQ(play.controller().scene().children().back()->name(), "n2");
+
     play.act("showHint");
     play.app.advance(1500);
     play.tapScene(110, 125);
-    play.app.advance(3300);
-    EXPECT_EQ(play.colorAt(70, 70).rgb, 0xFF0000);
-    EXPECT_EQ(play.colorAt(59, 70), play.colorAt(10, 10)) << "no glow is left";
-    EXPECT_EQ(play.controller().scene().children().back()->name(), "n2");
+    play.app.advance(1100);
+    EXPECT_TRUE(play.item("n0").isColored());
+    int darkest = 255;
+    int lightest = 0;
+    for (int step = 0; step < 10; ++step) {
+        play.app.advance(100);
+        darkest = std::min(darkest, play.colorAt(70, 70).red());
+        lightest = std::max(lightest, play.colorAt(70, 70).red());
+    }
+    EXPECT_LT(darkest, 60) << "the hint goes on blinking";
+    EXPECT_GT(lightest, 200);
+    EXPECT_NE(play.colorAt(59, 70), play.colorAt(10, 10)) << "under its glow";
 
     play.act("nextLevel");
     play.app.advance(1100);
     EXPECT_EQ(play.colorAt(10, 10).rgb, 0x00A000);
-    EXPECT_EQ(play.colorAt(190, 70).rgb, 0xFF0000);
+    EXPECT_EQ(play.colorAt(290, 70).rgb, 0xFF0000);
 }
 
 TEST(SceneItems, OnlyGhostsFlicker) {

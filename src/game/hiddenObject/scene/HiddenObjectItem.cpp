@@ -68,14 +68,12 @@ void HiddenObjectItem::animate() {
 void HiddenObjectItem::found() {
     active_ = false;
     wasFound_ = true;
-    blink_.cancel();
     if (services_.state.colorMode.isTrue()) {
-        // The item stays in the picture, so nothing of a hint may stay on it.
-        glare_.cancel();
-        setColorTransform({});
-        setGlow(0);
+        // Only its colours come back: a hint on it goes on blinking.
         colorItem();
     } else {
+        // The white takes over from the tint of a hint, and so ends its blinking.
+        blink_.cancel();
         glare();
         fade_ = tweens_.to(*this, Property::Alpha, 0, VANISH, [this] { setVisible(false); });
     }

@@ -36,7 +36,7 @@ public:
     /// One tick of the level's clock, on which a ghost may start to flicker.
     void animate();
     void found();
-    /// Makes the item opaque, and lets it glow and blink until it is found.
+    /// Makes the item opaque, and lets it glow and blink until it is found; in colour mode, for good.
     void showHint();
     /// Gives a grey item its colours back.
     void colorItem();
