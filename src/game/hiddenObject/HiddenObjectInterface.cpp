@@ -120,7 +120,9 @@ void HiddenObjectInterface::receiveData(common::XmlElement item) {
     campaign_.recordLevelStart();
 
     if (chooser_.roundSize() == 0) {
-        allItemsFound();
+        // With nothing to find the clock was never raced, so what is left on it earns nothing.
+        variables_.set("waitingForNextLevel", "true");
+        nextLevel();
     } else if (options_.mode == PlayMode::Train) {
         hints_.revealHint();
     }

@@ -68,11 +68,17 @@ TEST(ItemChoice, ALevelWithNothingToFindEndsByItself) {
         {.element = R"(mode="train")", .items = ""},
         {.element = R"(mode="groupFind")", .items = ""},
         {.variables = {{"itemsToFindPerLevel", "none"}}},
+        {.variables = {{"itemsToFindPerLevel", "0"}}},
     };
     for (const auto& setup : cases) {
+        SCOPED_TRACE(setup.element);
         PlayFixture play(setup);
-        play.app.advance(4000);
-        EXPECT_EQ(play.levelState(), LevelState::TapToContinue) << setup.element;
+        EXPECT_EQ(play.levelState(), LevelState::EndWait);
+        EXPECT_EQ(play.text("waitingForNextLevel"), "true");
+        play.app.advance(2050);
+        EXPECT_EQ(play.levelState(), LevelState::TapToContinue);
+        EXPECT_EQ(play.text("score"), "0") << "no time bonus for a search that never was";
+        EXPECT_EQ(play.text("timeLeft"), "180");
     }
 }
 
