@@ -93,6 +93,10 @@ std::size_t TextField::numLines() const {
     return layout().lineCount();
 }
 
+std::vector<Rect> TextField::lineBoxes() const {
+    return layout().boxesOf(0, text().size());
+}
+
 void TextField::setWidth(double width) {
     setSize(width, size_.height);
 }

@@ -43,6 +43,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     std::size_t numLines() const;
+    /// One box for each line, from the top left of the text, which stands `GUTTER` inside the box.
+    std::vector<Rect> lineBoxes() const;
 
     /// These resize the box and leave the scale alone.
     void setWidth(double width) override;

@@ -97,6 +97,33 @@ TEST(FindList, AFoundWordIsStruckThroughWhereItStands) {
     }
 }
 
+TEST(FindList, EachLineOfAWrappedWordIsStruckThrough) {
+    for (const std::string align : {"left", "center", "right"}) {
+        PlayFixture play(
+            {.items = listed({"Wallet With Money", "Pen"}),
+             .list = fmt::format(R"(layoutStyle="grid" vCount="1" fontSize="30" align="{}")", align)});
+        const auto& field = contentOf<platform::TextField>(play, 0);
+        ASSERT_EQ(field.lineBoxes().size(), 2);
+        play.find("Wallet With Money");
+        // The entry stands at the list's top left, and the text `GUTTER` inside its field.
+        const double left = field.x() + platform::TextField::GUTTER;
+        const double top = field.y() + platform::TextField::GUTTER;
+        const auto struck = [&](double x, double y) {
+            return std::ranges::any_of(std::array{y - 1, y, y + 1}, [&](double row) {
+                return platform::Color{listColorAt(play, x, row)}.green() < 100;
+            });
+        };
+        for (const Rect& written : field.lineBoxes()) {
+            const double y = top + written.center().y;
+            for (const double across : {0.05, 0.5, 0.95}) {
+                EXPECT_TRUE(struck(left + written.x + written.width * across, y)) << align << " " << across;
+            }
+            EXPECT_FALSE(struck(left + written.right() + 8, y)) << align;
+        }
+        EXPECT_FALSE(struck(100, top + field.lineBoxes()[0].bottom())) << "nothing runs between the lines";
+    }
+}
+
 TEST(FindList, ChallengeModeMasksTheFirstCharacter) {
     for (const std::string style : {"text", "textRandom"}) {
         PlayFixture play({.items = listed({"Ice Cube", "Éclair", "X"}),

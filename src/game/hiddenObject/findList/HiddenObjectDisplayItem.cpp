@@ -161,19 +161,21 @@ std::shared_ptr<platform::Picture> HiddenObjectDisplayItem::addFitted(const Bitm
 
 void HiddenObjectDisplayItem::strikeThrough() {
     textField_->setText(correctWord_);
-    const double wordWidth = textField_->textWidth();
-    const double slack = textField_->width() - wordWidth;
-    const double y = textField_->y() + textField_->height() / 2 - 1;
-
-    platform::Rect line{0, y, wordWidth + 4, 2};
-    if (textField_->defaultFormat().align == platform::TextAlign::Right) {
-        line = {slack - 4, y, wordWidth + 2, 1};
-    } else if (textField_->defaultFormat().align == platform::TextAlign::Center) {
-        line = {slack / 2, y, wordWidth, 2};
-    }
     overlay_->setName("strikeLine");
     overlay_->graphics().clear();
-    overlay_->graphics().fillRect(line, STRIKE_LINE);
+    // A word that wraps is struck on each of its lines, each as long as what is written on it.
+    const double middle = textField_->y() + textField_->height() / 2 - 1;
+    for (const platform::Rect& written : textField_->lineBoxes()) {
+        const double slack = textField_->width() - written.width;
+        const double y = middle + written.center().y - textField_->textHeight() / 2;
+        platform::Rect line{0, y, written.width + 4, 2};
+        if (textField_->defaultFormat().align == platform::TextAlign::Right) {
+            line = {slack - 4, y, written.width + 2, 1};
+        } else if (textField_->defaultFormat().align == platform::TextAlign::Center) {
+            line = {slack / 2, y, written.width, 2};
+        }
+        overlay_->graphics().fillRect(line, STRIKE_LINE);
+    }
 }
 
 } // namespace game
