@@ -53,6 +53,13 @@ TEST(FindList, AGridFillsRowByRowAndLeavesTheRestUndrawn) {
         << "one column is a third wide, and centred";
 }
 
+TEST(FindList, AGridMayGrowWithTheRound) {
+    PlayFixture play({.variables = {{"itemsToFindPerLevel", "13"}},
+                      .list = R"(layoutStyle="grid" hCount="{itemsToFindPerLevel}+2/2" vCount="2")"});
+    ASSERT_EQ(play.controller().itemFindDisplay().itemList().size(), 13);
+    EXPECT_EQ(listEntry(play, 12).position(), (Point{600.0 / 7 * 5, 75})) << "seven columns of two rows";
+}
+
 TEST(FindList, TheDefaultLayoutStacksWordsWidestFirst) {
     PlayFixture play({.items = listed({"Pen", "Magnifying glass", "Teapot"}),
                       .variables = {{"ink", "0x112233"}},

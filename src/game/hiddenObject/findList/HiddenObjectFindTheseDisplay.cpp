@@ -109,6 +109,12 @@ platform::Size HiddenObjectFindTheseDisplay::area() const {
     return {common::numberAttribute(myData_, "width"), common::numberAttribute(myData_, "height")};
 }
 
+double HiddenObjectFindTheseDisplay::gridCount(const char* attribute) const {
+    // Markup may size the grid by the round, as in "{itemsToFindPerLevel}+2/3" for three rows.
+    const auto count = common::findAttribute(myData_, attribute);
+    return count ? services_.utility.calculateValue(*count) : DEFAULT_GRID_COUNT;
+}
+
 platform::TextFormat HiddenObjectFindTheseDisplay::textFormat() const {
     const auto setting = [this](const char* name) {
         return services_.utility.replaceText(common::attribute(myData_, name));
@@ -149,10 +155,8 @@ void HiddenObjectFindTheseDisplay::drawEntry(std::size_t index, platform::Size c
 }
 
 void HiddenObjectFindTheseDisplay::layOutGrid(GridOptions options) {
-    const double columns =
-        std::floor(options.hCount.value_or(common::numberAttribute(myData_, "hCount", DEFAULT_GRID_COUNT)));
-    const double rows =
-        std::floor(options.vCount.value_or(common::numberAttribute(myData_, "vCount", DEFAULT_GRID_COUNT)));
+    const double columns = std::floor(options.hCount.value_or(gridCount("hCount")));
+    const double rows = std::floor(options.vCount.value_or(gridCount("vCount")));
     if (!(columns > 0 && rows > 0)) {
         return;
     }

@@ -44,6 +44,8 @@ public:
 
 private:
     platform::Size area() const;
+    /// Columns or rows, as the markup gives them, after substitution and arithmetic.
+    double gridCount(const char* attribute) const;
     platform::TextFormat textFormat() const;
     EntryStyle styleOf(std::size_t index) const;
     void drawEntry(std::size_t index, platform::Size cell);
