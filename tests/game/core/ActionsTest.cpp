@@ -1,5 +1,6 @@
 #include "common/Error.h"
 #include "game/GameFixture.h"
+#include "game/core/ActionInterface.h"
 #include "game/core/MouseEmulator.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -203,6 +204,37 @@ TEST(ExternalAPIManager, TellsEveryAdapterAndTakesTheFirstAnswer) {
     EXPECT_EQ(manager.resolveUpdatePath("a/b"), "two");
     EXPECT_EQ(manager.translateText("Play"), "Play");
     EXPECT_THAT(manager.random(), testing::AllOf(testing::Ge(0), testing::Lt(1)));
+}
+
+/// Runs each action string it is given through the game's registry.
+struct ActionRunner : ActionInterface {
+    explicit ActionRunner(ActionManager& actions) : actions(actions) {}
+    void performAction(const std::string& action) override { actions.doAction(action); }
+    ActionManager& actions;
+};
+
+/// Hands the argument of its command "inGame" to the game, through the manager's controller when it has one.
+struct InGameAdapter : ExternalAPIBase {
+    explicit InGameAdapter(ExternalAPIManager& manager) : manager(manager) {}
+    void doAction(const std::string& name, const std::string& argument, const Texts&) override {
+        if (name == "inGame" && manager.inGameActionController != nullptr) {
+            manager.inGameActionController->performAction(argument);
+        }
+    }
+    ExternalAPIManager& manager;
+};
+
+TEST(ExternalAPIManager, AnAdapterRunsActionsInTheGameThroughTheControllerOnly) {
+    GameFixture game;
+    ExternalAPIManager& manager = game.services.externalAPI;
+    manager.addAPI(std::make_shared<InGameAdapter>(manager));
+    manager.doAction("inGame", "setVar,reached,early");
+    EXPECT_FALSE(game.state.get("reached").isSet()) << "the game sets no controller";
+
+    ActionRunner runner(game.actions);
+    manager.inGameActionController = &runner;
+    manager.doAction("inGame", "setVar,reached,true");
+    EXPECT_TRUE(game.state.get("reached").isTrue());
 }
 
 TEST(ExternalAPIManager, CallsThePageWithAtMostThreeArguments) {
