@@ -63,6 +63,14 @@ TEST(MenuScreenManager, RecordsTheNameThatWasAskedFor) {
     EXPECT_EQ(menus.app.callsOf(StatsManager::EXTENSION).back(), R"(customMetric("missing","menuScreens"))");
 }
 
+TEST(MenuScreenManager, ItsFirstRenderIsOverAlsoWhenItFoundNoMenu) {
+    MenuFixture menus(R"(<menu id="help"/>)");
+    EXPECT_TRUE(menus.manager->firstMenu());
+    menus.show("missing");
+    EXPECT_EQ(menus.manager->currentMenu(), nullptr);
+    EXPECT_FALSE(menus.manager->firstMenu());
+}
+
 TEST(MenuScreenManager, ChangesScreensInAFixedOrder) {
     MenuFixture menus(R"(
         <menu id="root"><exitAction action="log,exit1,{currentMenuName}"/><exitAction action="log,exit2"/></menu>
