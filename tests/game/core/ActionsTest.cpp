@@ -249,13 +249,20 @@ TEST(ExternalAPIManager, CallsThePageWithAtMostThreeArguments) {
 }
 
 TEST(StatsManager, RecordsOnlyOnceTheSessionHasStarted) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"(<swfTracking gameNumber="12" id="ab" apiKey="k"/>)", R"(view(12,"ab","k",)"},
-        {R"(<swfTracking gameid="7" guid="g" gameNumber="12" id="ab" apiKey="k"/>)", R"(view(7,"g","k",)"},
+    const struct {
+        const char *option, *key, *view;
+    } cases[] = {
+        {R"(<swfTracking gameNumber="12" id="ab" apiKey="document"/>)", "k", R"(view(12,"ab","k",)"},
+        {R"(<swfTracking gameid="7" guid="g" gameNumber="12" id="ab"/>)", "k", R"(view(7,"g","k",)"},
+        {R"(<swfTracking gameNumber="12" id="ab" apiKey="document"/>)", nullptr,
+         R"(view(12,"ab","000000000000000000000000000000",)"},
     };
-    for (const auto& [option, view] : cases) {
-        GameFixture game(test::configurationOf("", option), "<scenes/>",
-                         {.extensions = {{StatsManager::EXTENSION, ""}}});
+    for (const auto& [option, key, view] : cases) {
+        test::AppSetup setup{.extensions = {{StatsManager::EXTENSION, ""}}};
+        if (key != nullptr) {
+            setup.deployment[StatsManager::KEY_SETTING] = key;
+        }
+        GameFixture game(test::configurationOf("", option), "<scenes/>", setup);
         game.actions.doAction("recordStat,early");
         game.services.stats.startSession();
         game.services.stats.startGame();
