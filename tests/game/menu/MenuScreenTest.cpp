@@ -339,6 +339,7 @@ TEST(MenuScreen, AnEditorCanRebuildReplaceAndHideIt) {
     menus.show();
     ASSERT_EQ(menus.screen().menuList().size(), 2U);
     EXPECT_EQ(menus.field().text(), "edited") << "the document keeps the change, in the same place";
+    EXPECT_FALSE(menus.services.configuration.document().root().next_sibling()) << "and stays one element";
 
     menus.manager->hide();
     EXPECT_FALSE(menus.manager->visible() || menus.screen().active());

@@ -83,10 +83,12 @@ void CustomButton::buttonClick() {
     if (!active()) {
         return;
     }
+    // Taken before the action runs, which may give the element other markup.
+    const auto action2 = common::findAttribute(myData(), "action2");
     if (values().action != platform::ItemValues::NO_ACTION) {
         services().actions.doAction(values().action);
     }
-    if (const auto action2 = common::findAttribute(myData(), "action2")) {
+    if (action2) {
         services().actions.doAction(*action2);
     }
 }
