@@ -145,8 +145,7 @@ TEST_F(ShippedDocumentsTest, TheConfigurationNamesTheGameItsSizeAndItsStartAndSt
     const pugi::xml_node tracking = config.child("swfTracking");
     EXPECT_THAT(tracking.attribute("gameNumber").value(), testing::MatchesRegex("[0-9]{4}"));
     EXPECT_THAT(tracking.attribute("id").value(), testing::MatchesRegex("[0-9a-f]{16}"));
-    EXPECT_THAT(tracking.attribute("apiKey").value(), testing::MatchesRegex("[0-9a-f]{30}"));
-    EXPECT_FALSE(tracking.attribute("gameid") || tracking.attribute("guid"));
+    EXPECT_FALSE(tracking.attribute("gameid") || tracking.attribute("guid") || tracking.attribute("apiKey"));
 
     // The first start values, in their order, and then a story text for each level.
     std::vector<std::string> starts;

@@ -71,7 +71,7 @@ ActionManager::registerAction(std::string_view name,
 platform::Connection ActionManager::registerAction(std::string_view name, Arity arity, Handler handler,
                                                    Location location) {
     const std::string key(name);
-    log_.push_back({key, location});
+    log(key, location);
     return handlers_[key].connect([key, arity, handler = std::move(handler)](const Arguments& given) {
         if (given.size() < arity.required || given.size() > arity.accepted) {
             throw common::Error(fmt::format("Argument count mismatch on the action \"{}\": {} {}, got {}.",
@@ -114,10 +114,28 @@ std::size_t ActionManager::handlerCount(std::string_view name) const {
     return found == handlers_.end() ? 0 : found->second.size();
 }
 
+void ActionManager::log(std::string_view name, const Location& location) {
+    std::string entry = fmt::format("{}:\n\t{}\n", name, describe(location));
+    const auto [found, added] =
+        logEntryIndex_.try_emplace(std::move(entry), static_cast<std::uint32_t>(logEntries_.size()));
+    if (added) {
+        logEntries_.push_back(&found->first);
+    }
+    const std::uint32_t index = found->second;
+    if (!log_.empty() && log_.back().entry == index &&
+        log_.back().count < std::numeric_limits<std::uint32_t>::max()) {
+        ++log_.back().count;
+    } else {
+        log_.push_back({index, 1});
+    }
+}
+
 std::string ActionManager::registrationLog() const {
     std::string text;
-    for (const auto& [name, location] : log_) {
-        text += fmt::format("{}:\n\t{}\n", name, describe(location));
+    for (const auto& [entry, count] : log_) {
+        for (std::uint32_t repeat = 0; repeat < count; ++repeat) {
+            text += *logEntries_[entry];
+        }
     }
     return text;
 }

@@ -3,12 +3,14 @@
 #include "platform/loop/Signal.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -66,17 +68,21 @@ public:
     /// For leak checks.
     std::size_t handlerCount(std::string_view name) const;
 
-    /// Which code registered which name, for the whole run.
+    /// Which code registered which name, one entry per registration, for the whole run.
     std::string registrationLog() const;
+    /// For memory checks: how many pieces the log is kept in.
+    std::size_t registrationLogSize() const { return logEntries_.size() + log_.size(); }
     /// Sends the actions' documentation and the log to the documentation service, and shows its answer.
     void generateReport();
 
 private:
     using Handlers = platform::Signal<const Arguments&>;
 
-    struct LogEntry {
-        std::string name;
-        Location location;
+    /// The log keeps each registration's entry once, and the order as runs of one entry: every menu change
+    /// registers the same handlers from the same code again.
+    struct LogRun {
+        std::uint32_t entry;
+        std::uint32_t count;
     };
 
     void runAction(std::string_view action);
@@ -84,7 +90,11 @@ private:
     platform::Runtime& runtime_;
     VariableStore& variables_;
     std::map<std::string, Handlers, std::less<>> handlers_;
-    std::vector<LogEntry> log_;
+    void log(std::string_view name, const Location& location);
+
+    std::vector<const std::string*> logEntries_; ///< The keys of the index, by number.
+    std::unordered_map<std::string, std::uint32_t> logEntryIndex_;
+    std::vector<LogRun> log_;
     int depth_ = 0;
     platform::Connections reports_;
 };

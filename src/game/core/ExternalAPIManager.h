@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ActionInterface;
 struct Services;
 
 /// The engine's one way out: it hands commands to every adapter and asks them in turn for answers.
@@ -38,6 +39,9 @@ public:
     void externalInterfaceCall(const std::string& function, const std::vector<std::string>& arguments = {});
     /// Opens a web address, with its variables substituted, and records the metric of it.
     void openURL(const std::string& address, const std::string& source = ExternalAPIBase::NO_ARGUMENT);
+
+    /// For adapters that want to run actions inside the game. The game itself sets none.
+    ActionInterface* inGameActionController = nullptr;
 
 private:
     Services& services_;

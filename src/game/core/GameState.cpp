@@ -152,8 +152,7 @@ void GameState::saveProgress() {
 }
 
 void GameState::toggle(const std::string& name) {
-    const GameValue& value = get(name);
-    set(name, !(value.isTrue() || value.equals(true)));
+    set(name, !get(name).isOn());
 }
 
 std::string GameState::recordName() const {

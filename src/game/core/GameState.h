@@ -44,8 +44,10 @@ public:
     /// Emitted by each save, with the progress as the text of an element `saveGame`.
     platform::Signal<const std::string&> saving;
 
-private:
+    /// Switches a variable off when it is on, else on, as a flag; a declared variable keeps its kind.
     void toggle(const std::string& name);
+
+private:
     std::string recordName() const;
 
     platform::Runtime& runtime_;

@@ -4,6 +4,7 @@
 #include "game/core/ActionManager.h"
 #include "game/core/DataXML.h"
 #include "game/core/Services.h"
+#include "platform/Descriptor.h"
 #include "platform/Runtime.h"
 #include "platform/extensions/ExtensionContext.h"
 #include "platform/loop/Log.h"
@@ -25,11 +26,13 @@ void StatsManager::registerActions() {
 void StatsManager::startSession() {
     client_ = services_.runtime.extensions().createContext(EXTENSION);
 
-    // The service has named the same two ids in two ways.
+    // The service has named the same two ids in two ways. The key is an account's, and so no part of the
+    // game: the deployment gives it.
     const common::XmlElement ids = services_.configuration.getConfig("swfTracking");
     const bool hasGameId = !common::attribute(ids, "gameid").empty();
     record("view", {common::numberAttribute(ids, hasGameId ? "gameid" : "gameNumber"),
-                    common::attribute(ids, hasGameId ? "guid" : "id"), common::attribute(ids, "apiKey"),
+                    common::attribute(ids, hasGameId ? "guid" : "id"),
+                    services_.runtime.descriptor().deployment(KEY_SETTING, PLACEHOLDER_KEY),
                     services_.runtime.topLevelAddress()});
 }
 

@@ -19,6 +19,10 @@ class StatsManager {
 public:
     /// The extension that is the service's client. Without it nothing is recorded.
     static constexpr const char* EXTENSION = "sdk.gameanalytics";
+    /// The deployment setting that holds the service's key, and the placeholder that stands in while it is
+    /// unset.
+    static constexpr const char* KEY_SETTING = "gameAnalyticsKey";
+    static constexpr const char* PLACEHOLDER_KEY = "000000000000000000000000000000";
 
     explicit StatsManager(Services& services);
 

@@ -57,11 +57,21 @@ double MenuItem::coordinate(const char* name) const {
 }
 
 void MenuItem::updateData(common::XmlElement element) {
-    const common::XmlElement old = myData();
-    context_.element = old.parent().insert_copy_before(element, old);
-    // The old item, or another manager's, may still read the old element. Beyond the root it stays valid,
-    // and no search finds it.
-    old.root().append_move(old);
+    // The element is rewritten where it stands rather than replaced, so that whatever holds it (the item
+    // that is about to go, another manager's screen of the same menu, a game element that was handed it)
+    // still holds a valid element, and one that says what the document says.
+    pugi::xml_document copy; // The new markup may lie within the old.
+    const common::XmlElement markup = copy.append_copy(element);
+    common::XmlElement own = myData();
+    own.set_name(markup.name());
+    own.remove_attributes();
+    own.remove_children();
+    for (const pugi::xml_attribute attribute : markup.attributes()) {
+        own.append_copy(attribute);
+    }
+    for (const common::XmlElement child : markup.children()) {
+        own.append_copy(child);
+    }
     createItem();
 }
 

@@ -20,7 +20,7 @@ public:
     /// the container empty. Nothing is made on a screen that has been disposed.
     void createItem();
     void update() { createItem(); }
-    /// Puts a copy of `element` in the place of this item's own, in the document too, and remakes the item.
+    /// Gives this item's element, in the document, the markup of `element`, and remakes the item.
     void updateData(common::XmlElement element);
     void dispose();
 

@@ -39,6 +39,7 @@ void MenuScreenManager::renderMenu(std::string name, RenderOptions options) {
     const auto self = shared_from_this();
     const common::XmlDocument document = gameData_;
 
+    firstMenu_ = false;
     services_.stats.customMetric(name, "menuScreens");
     services_.state.currentMenuName = name;
     currentMenuName_ = std::move(name);

@@ -51,7 +51,8 @@ public:
     const std::shared_ptr<MenuScreen>& currentMenu() const { return currentMenu_; }
     /// As it was asked for, also when "root" stands in for it.
     const std::string& currentMenuName() const { return currentMenuName_; }
-    bool firstMenu() const { return !currentMenu_; }
+    /// True until the first render, also when that render found no menu to show.
+    bool firstMenu() const { return firstMenu_; }
 
 private:
     common::XmlElement findMenu(const std::string& name) const;
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<MenuScreen> currentMenu_;
     std::string currentMenuAppend_;
     std::string currentMenuName_;
+    bool firstMenu_ = true;
     platform::Connection stageResizes_;
 };
 

@@ -18,14 +18,19 @@ double readFontSize(const std::string& text) {
     return size > 0 ? std::min(size, LARGEST_SIZE) : common::toNumber(ItemValues().fontSize);
 }
 
+// Menu text in "Arial" is always drawn with the system's own face of that name.
+constexpr const char* DEVICE_FONT = "Arial";
+
 TextFormat readFormat(common::XmlElement item, const ItemValues& values) {
     const double leading = common::numberAttribute(item, "leading");
+    const bool device = values.font == DEVICE_FONT || common::attributeIs(item, "embedFont", "false");
     return {.font = values.font,
             .size = readFontSize(values.fontSize),
             .color = common::toColor(values.color),
             .bold = common::attributeIs(item, "bold", "true"),
             .align = textAlignNamed(values.align),
-            .leading = std::isfinite(leading) ? leading : 0};
+            .leading = std::isfinite(leading) ? leading : 0,
+            .source = device ? FontSource::Device : FontSource::Embedded};
 }
 
 } // namespace

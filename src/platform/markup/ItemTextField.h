@@ -13,7 +13,8 @@ namespace platform {
 class ItemTextField final : public TextField {
 public:
     /// Reads the font, its size, the colour and the alignment from `values` as they stand, and the box,
-    /// `bold`, `leading` and `selectable` from `item`.
+    /// `bold`, `leading`, `embedFont` and `selectable` from `item`. "Arial", and any font where `embedFont`
+    /// is "false", is the system's own.
     ItemTextField(Fonts& fonts, common::XmlElement item, const ItemValues& values);
 
     /// Puts in `text` at its full size. False, with nothing done, when it is the text that was shown last.

@@ -24,19 +24,23 @@ const FcChar8* toFontconfig(const std::string& text) {
     return reinterpret_cast<const FcChar8*>(text.c_str());
 }
 
-std::optional<FontCatalog::Face> faceIn(const std::string& path) {
-    int count = 0;
-    const FontPattern pattern(FcFreeTypeQuery(toFontconfig(path), 0, nullptr, &count));
+std::optional<FontCatalog::Face> faceOf(const FcPattern* pattern) {
     FcChar8* family = nullptr;
-    if (!pattern || FcPatternGetString(pattern.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
+    if (pattern == nullptr || FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch) {
         return std::nullopt;
     }
     int weight = FC_WEIGHT_REGULAR;
     int slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(pattern.get(), FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(pattern.get(), FC_SLANT, 0, &slant);
+    FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
     return FontCatalog::Face{reinterpret_cast<const char*>(family), FcWeightToOpenType(weight),
                              slant != FC_SLANT_ROMAN};
+}
+
+std::optional<FontCatalog::Face> faceIn(const std::string& path) {
+    int count = 0;
+    const FontPattern pattern(FcFreeTypeQuery(toFontconfig(path), 0, nullptr, &count));
+    return faceOf(pattern.get());
 }
 
 } // namespace
@@ -102,13 +106,32 @@ std::optional<FontCatalog::Face> FontCatalog::find(const std::string& name) {
     return faces_[name] = Face{name};
 }
 
+FontCatalog::Face FontCatalog::findDevice(const std::string& name) {
+    if (const auto known = deviceFaces_.find(name); known != deviceFaces_.end()) {
+        return known->second;
+    }
+    context();
+    const FontPattern wanted(FcPatternCreate());
+    FcPatternAddString(wanted.get(), FC_FAMILY, toFontconfig(name));
+    FcConfigSubstitute(configuration_.get(), wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    // Only the system's set: the fonts that the program has added live in the application's set.
+    FcFontSet* system = FcConfigGetFonts(configuration_.get(), FcSetSystem);
+    FcResult result = FcResultNoMatch;
+    const FontPattern match(system == nullptr
+                                ? nullptr
+                                : FcFontSetMatch(configuration_.get(), &system, 1, wanted.get(), &result));
+    return deviceFaces_[name] = faceOf(match.get()).value_or(faces_[DEFAULT_FONT]);
+}
+
 LayoutHandle FontCatalog::createLayout() {
     ++layoutCount_;
     return LayoutHandle(pango_layout_new(context()));
 }
 
 void FontCatalog::addAttributes(PangoAttrList* list, const TextFormat& format, unsigned begin, unsigned end) {
-    const Face face = find(format.font).value_or(faces_[DEFAULT_FONT]);
+    const Face face = format.source == FontSource::Device ? findDevice(format.font)
+                                                          : find(format.font).value_or(faces_[DEFAULT_FONT]);
     const double size = format.size > MIN_SIZE ? std::min(format.size, MAX_SIZE) : MIN_SIZE;
     const int weight = format.bold ? std::max<int>(face.weight, PANGO_WEIGHT_BOLD) : face.weight;
     const auto channel = [&format](int shift) {

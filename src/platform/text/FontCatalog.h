@@ -28,6 +28,8 @@ public:
 
     std::string add(const std::string& name, std::string_view bytes);
     std::optional<Face> find(const std::string& name);
+    /// The installed face that fontconfig gives for `name`, whatever has been registered under it.
+    Face findDevice(const std::string& name);
 
     LayoutHandle createLayout();
     /// Gives the bytes from `begin` to `end` the look of `format`.
@@ -42,6 +44,7 @@ private:
     Handle<PangoFontMap, g_object_unref> fontMap_;
     Handle<PangoContext, g_object_unref> context_;
     std::map<std::string, Face> faces_;
+    std::map<std::string, Face> deviceFaces_;
     std::map<std::size_t, Face> registeredByHash_;
     long long layoutCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "common/Error.h"
 #include "game/GameFixture.h"
+#include "game/core/ActionInterface.h"
 #include "game/core/MouseEmulator.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -205,6 +206,37 @@ TEST(ExternalAPIManager, TellsEveryAdapterAndTakesTheFirstAnswer) {
     EXPECT_THAT(manager.random(), testing::AllOf(testing::Ge(0), testing::Lt(1)));
 }
 
+/// Runs each action string it is given through the game's registry.
+struct ActionRunner : ActionInterface {
+    explicit ActionRunner(ActionManager& actions) : actions(actions) {}
+    void performAction(const std::string& action) override { actions.doAction(action); }
+    ActionManager& actions;
+};
+
+/// Hands the argument of its command "inGame" to the game, through the manager's controller when it has one.
+struct InGameAdapter : ExternalAPIBase {
+    explicit InGameAdapter(ExternalAPIManager& manager) : manager(manager) {}
+    void doAction(const std::string& name, const std::string& argument, const Texts&) override {
+        if (name == "inGame" && manager.inGameActionController != nullptr) {
+            manager.inGameActionController->performAction(argument);
+        }
+    }
+    ExternalAPIManager& manager;
+};
+
+TEST(ExternalAPIManager, AnAdapterRunsActionsInTheGameThroughTheControllerOnly) {
+    GameFixture game;
+    ExternalAPIManager& manager = game.services.externalAPI;
+    manager.addAPI(std::make_shared<InGameAdapter>(manager));
+    manager.doAction("inGame", "setVar,reached,early");
+    EXPECT_FALSE(game.state.get("reached").isSet()) << "the game sets no controller";
+
+    ActionRunner runner(game.actions);
+    manager.inGameActionController = &runner;
+    manager.doAction("inGame", "setVar,reached,true");
+    EXPECT_TRUE(game.state.get("reached").isTrue());
+}
+
 TEST(ExternalAPIManager, CallsThePageWithAtMostThreeArguments) {
     GameFixture().actions.doAction("externalInterfaceCall,noPageHere");
 
@@ -217,13 +249,20 @@ TEST(ExternalAPIManager, CallsThePageWithAtMostThreeArguments) {
 }
 
 TEST(StatsManager, RecordsOnlyOnceTheSessionHasStarted) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"(<swfTracking gameNumber="12" id="ab" apiKey="k"/>)", R"(view(12,"ab","k",)"},
-        {R"(<swfTracking gameid="7" guid="g" gameNumber="12" id="ab" apiKey="k"/>)", R"(view(7,"g","k",)"},
+    const struct {
+        const char *option, *key, *view;
+    } cases[] = {
+        {R"(<swfTracking gameNumber="12" id="ab" apiKey="document"/>)", "k", R"(view(12,"ab","k",)"},
+        {R"(<swfTracking gameid="7" guid="g" gameNumber="12" id="ab"/>)", "k", R"(view(7,"g","k",)"},
+        {R"(<swfTracking gameNumber="12" id="ab" apiKey="document"/>)", nullptr,
+         R"(view(12,"ab","000000000000000000000000000000",)"},
     };
-    for (const auto& [option, view] : cases) {
-        GameFixture game(test::configurationOf("", option), "<scenes/>",
-                         {.extensions = {{StatsManager::EXTENSION, ""}}});
+    for (const auto& [option, key, view] : cases) {
+        test::AppSetup setup{.extensions = {{StatsManager::EXTENSION, ""}}};
+        if (key != nullptr) {
+            setup.deployment[StatsManager::KEY_SETTING] = key;
+        }
+        GameFixture game(test::configurationOf("", option), "<scenes/>", setup);
         game.actions.doAction("recordStat,early");
         game.services.stats.startSession();
         game.services.stats.startGame();

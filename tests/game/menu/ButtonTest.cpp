@@ -167,10 +167,21 @@ TEST(CustomStateButton, ShowsAndFlipsItsVariable) {
         button.show();
         EXPECT_EQ(button.field().text(), on ? "On" : "Off");
         button.release();
-        EXPECT_TRUE(button.state.get("v").sameAs(on ? "false" : "true"));
+        EXPECT_TRUE(button.state.get("v").sameAs(!on)) << "flipped as the action \"toggleVar\" flips it";
         EXPECT_EQ(button.field().text(), on ? "Off" : "On");
         EXPECT_THAT(button.sent(), testing::Not(testing::Contains("log")));
     }
+
+    // A declared flag reads any text but the empty one as true, "false" included.
+    Button flag(R"(type="stateButton" medium="text" varName="customNextSceneFlag" trueStateText="On"
+                   falseStateText="Off" action="toggleVar")");
+    flag.state.set("customNextSceneFlag", true);
+    flag.show();
+    for (const char* shown : {"Off", "On", "Off"}) {
+        flag.release();
+        EXPECT_EQ(flag.field().text(), shown);
+    }
+    EXPECT_TRUE(flag.state.get("customNextSceneFlag").sameAs(false));
 }
 
 TEST(CustomStateButton, SendsAnyOtherActionAsWrittenAndTheSoundAfterIt) {

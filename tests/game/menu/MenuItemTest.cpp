@@ -66,6 +66,23 @@ TEST(MenuItemText, TakesItsFormatFromMarkupAndVariablesAndIsCentred) {
     EXPECT_EQ(field.text(), "5 points\nso far");
 }
 
+TEST(MenuItemText, ArialAndAFontThatIsNotEmbeddedAreTheSystems) {
+    const std::pair<const char*, platform::FontSource> cases[] = {
+        {R"(font="Cooper Black")", platform::FontSource::Embedded},
+        {R"(font="Cooper Black" embedFont="false")", platform::FontSource::Device},
+        {R"(font="Cooper Black" embedFont="no")", platform::FontSource::Embedded},
+        {R"(font="{arial}")", platform::FontSource::Device},
+        {"", platform::FontSource::Device},
+    };
+    for (const auto& [attributes, source] : cases) {
+        MenuFixture menus(
+            rootMenu(fmt::format(R"(<item type="static" medium="text" text="Play" {}/>)", attributes)));
+        menus.actions.doAction("setVar,arial,Arial");
+        menus.show();
+        EXPECT_EQ(menus.field().formatAt(0).source, source) << attributes;
+    }
+}
+
 TEST(MenuItemText, ShrinksToTheLargestSizeThatFitsAndGrowsBack) {
     MenuFixture menus(rootMenu(
         R"(<item type="indicator" medium="text" text="{words}" fontsize="30" width="150" height="40"/>)"));

@@ -63,6 +63,14 @@ TEST(MenuScreenManager, RecordsTheNameThatWasAskedFor) {
     EXPECT_EQ(menus.app.callsOf(StatsManager::EXTENSION).back(), R"(customMetric("missing","menuScreens"))");
 }
 
+TEST(MenuScreenManager, ItsFirstRenderIsOverAlsoWhenItFoundNoMenu) {
+    MenuFixture menus(R"(<menu id="help"/>)");
+    EXPECT_TRUE(menus.manager->firstMenu());
+    menus.show("missing");
+    EXPECT_EQ(menus.manager->currentMenu(), nullptr);
+    EXPECT_FALSE(menus.manager->firstMenu());
+}
+
 TEST(MenuScreenManager, ChangesScreensInAFixedOrder) {
     MenuFixture menus(R"(
         <menu id="root"><exitAction action="log,exit1,{currentMenuName}"/><exitAction action="log,exit2"/></menu>
@@ -331,6 +339,7 @@ TEST(MenuScreen, AnEditorCanRebuildReplaceAndHideIt) {
     menus.show();
     ASSERT_EQ(menus.screen().menuList().size(), 2U);
     EXPECT_EQ(menus.field().text(), "edited") << "the document keeps the change, in the same place";
+    EXPECT_FALSE(menus.services.configuration.document().root().next_sibling()) << "and stays one element";
 
     menus.manager->hide();
     EXPECT_FALSE(menus.manager->visible() || menus.screen().active());
@@ -338,6 +347,38 @@ TEST(MenuScreen, AnEditorCanRebuildReplaceAndHideIt) {
     menus.show("new");
     EXPECT_EQ(menus.shownId(), "new");
     EXPECT_THAT(menus.sent(), ElementsAre("log,triggered", "log,exit", "log,exit"));
+}
+
+TEST(MenuScreenManager, ManyChangesOfScreenLogEveryRegistrationButKeepEachOnce) {
+    MenuFixture menus(R"(<menu id="root"><item type="static"/><item type="button" medium="rect"/></menu>
+        <menu id="other"><item type="stateButton" medium="rect"/><item type="static"/><item/></menu>)");
+    const auto count = [&menus](std::string_view entry) {
+        const std::string log = menus.actions.registrationLog();
+        std::size_t found = 0;
+        for (auto at = log.find(entry); at != std::string::npos; at = log.find(entry, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    const std::size_t before = count("updateFilters:\n\tgame/menu/items/MenuItemBase.cpp on line ");
+    menus.show("other");
+    menus.show();
+    const std::size_t kept = menus.actions.registrationLogSize();
+    for (int change = 0; change < 250; ++change) {
+        menus.show("other");
+        menus.show();
+    }
+    EXPECT_EQ(count("updateFilters:\n\tgame/menu/items/MenuItemBase.cpp on line "), before + 251 * 4);
+    EXPECT_EQ(menus.actions.registrationLogSize(), kept);
+
+    // Registrations that take turns are logged in their order.
+    std::vector<platform::Connection> handlers;
+    for (const char* name : {"first", "first", "second", "first"}) {
+        handlers.push_back(menus.actions.registerAction(name, [] {}));
+    }
+    const std::string log = menus.actions.registrationLog();
+    const std::string where = log.substr(log.rfind("first:\n\t") + 8);
+    EXPECT_TRUE(log.ends_with(fmt::format("first:\n\t{0}first:\n\t{0}second:\n\t{0}first:\n\t{0}", where)));
 }
 
 TEST(MenuScreenManager, ExportsTheButtonsOfEveryMenu) {

@@ -60,9 +60,13 @@ TEST(SceneSelector, LaysOutOnePageOfCells) {
     EXPECT_THAT(standard.thumb(0).bounds(), isRect(0, 0, 134.29, 67.14));
     EXPECT_THAT(standard.thumb(27).bounds(), isRect(1000 - 134.29, 495, 134.29, 67.14));
 
-    Levels small(SMALL_GRID);
-    small.show();
-    EXPECT_THAT(small.thumb(6).bounds(), isRect(102, 105, 92, 46));
+    // A fraction of a column or of a row is none.
+    for (const char* grid : {SMALL_GRID, R"(width="500" height="200" hCount="5.7" vCount="2.5")"}) {
+        Levels small(grid);
+        small.show();
+        EXPECT_EQ(small.item().numChildren(), 10U) << grid;
+        EXPECT_THAT(small.thumb(6).bounds(), isRect(102, 105, 92, 46)) << grid;
+    }
 }
 
 TEST(SceneSelector, OpensTheScenesThatWereReached) {

@@ -200,10 +200,11 @@ TEST(OverlayMenu, DrawsEachMedium) {
         <item type='indicator' medium='rectFilled' color='0xFFFFFF' width='600' height='1024'/>
         <item type='static' medium='text' text='hidden' visible='false'/>
         <item type='static' medium='text' name='words' text='New\n{channelName} games' font='Arial' fontsize='20' y='500' width='400' height='200'/>
+        <item type='static' medium='text' name='plain' text='Plain' embedFont='false'/>
         </menu>)"}},
                   {.settings = {{"var", "channelName,cosy"}}});
 
-    EXPECT_THAT(host.at("playing"), ElementsAre("New\ncosy games"));
+    EXPECT_THAT(host.at("playing"), ElementsAre("New\ncosy games", "Plain"));
     auto& stage = host.app.stage();
     EXPECT_NEAR(stage.colorAt(50, 50).red(), 204, 1);
     EXPECT_EQ(host.find("picture")->globalBounds(), (platform::Rect{200, 30, 40, 10}));
@@ -213,6 +214,11 @@ TEST(OverlayMenu, DrawsEachMedium) {
         std::static_pointer_cast<platform::TextField>(test::visibleNodes(*host.find("words")).back());
     EXPECT_EQ(field->defaultFormat().font, "Cooper Black");
     EXPECT_DOUBLE_EQ(field->y(), (200 - field->textHeight()) / 2 - 1);
+    EXPECT_EQ(field->defaultFormat().source, platform::FontSource::Embedded);
+    const auto plain =
+        std::static_pointer_cast<platform::TextField>(test::visibleNodes(*host.find("plain")).back());
+    EXPECT_EQ(plain->defaultFormat().font, "Cooper Black");
+    EXPECT_EQ(plain->defaultFormat().source, platform::FontSource::Device);
 }
 
 TEST(OverlayMenu, AButtonsShadowFollowsThePointer) {

@@ -110,6 +110,24 @@ TEST_F(TextFieldTest, DrawsWithNamedAndRegisteredFonts) {
                 testing::ThrowsMessage<common::Error>(testing::StartsWith("cut.ttf: ")));
 }
 
+TEST_F(TextFieldTest, TheSystemsOwnFaceTakesNoRegisteredOrMappedOne) {
+    std::ostringstream bytes;
+    bytes << std::ifstream("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf").rdbuf();
+    fonts.registerFont("Typewriter", bytes.str());
+    field->setText("illicit");
+    const auto device = [this](const char* font) {
+        return widthIn({.font = font, .source = FontSource::Device});
+    };
+    // A name that the system does not have gives the system's default face, as any unknown name does.
+    const double fallback = device("No Such Font");
+    EXPECT_EQ(device("Cooper Black"), fallback);
+    EXPECT_NE(device("Cooper Black"), widthIn({.font = "Cooper Black"}));
+    EXPECT_EQ(device("Typewriter"), fallback);
+    EXPECT_NE(device("Typewriter"), widthIn({.font = "Typewriter"}));
+    EXPECT_EQ(device("Liberation Mono"), widthIn({.font = "Typewriter"}));
+    EXPECT_EQ(device("Arial"), widthIn({.font = "Arial"})) << "the system maps it to Liberation Sans too";
+}
+
 TEST_F(TextFieldTest, ScrollsByTheWheelAndCanBeCopiedButNotEditedUnlessAnInput) {
     field->setText("1\n2\n3\n4\n5\n6");
     input.tap({50, 50});

@@ -48,6 +48,8 @@ public:
     bool isTrue() const { return equalsText("true"); }
     /// Whether this is the text "false".
     bool isFalse() const { return equalsText("false"); }
+    /// Whether a switch bound to this value is on: the text "true", or a value that equals the flag true.
+    bool isOn() const { return isTrue() || equals(true); }
 
     /// Same kind and same content; NaN is the same as NaN.
     bool sameAs(const GameValue& other) const;

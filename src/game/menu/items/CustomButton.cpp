@@ -55,12 +55,11 @@ void CustomButton::buttonOver() {
         setAlpha(services().utility.calculateValue(*alpha));
     }
     if (const auto key = common::findAttribute(myData(), "overSource"); key && bitmapSprite()) {
-        normalPicture_ = findPicture();
-        hoverPicture_ = services().assets.getBitmap(*key);
+        heldPictures_ = {.normal = findPicture(), .hover = services().assets.getBitmap(*key)};
         // An empty picture of the same size: one of no size would lose the pointer at once, and the click.
-        bitmapSprite()->setBitmap(
-            hoverPicture_ ? hoverPicture_
-                          : platform::Bitmap::create(bitmapSprite()->width(), bitmapSprite()->height()));
+        bitmapSprite()->setBitmap(heldPictures_.hover ? heldPictures_.hover
+                                                      : platform::Bitmap::create(bitmapSprite()->width(),
+                                                                                 bitmapSprite()->height()));
     }
     applyFilters();
 }
@@ -71,6 +70,8 @@ void CustomButton::buttonOut() {
         textField()->setTextColor(colorOf(values().color));
     }
     if (bitmapSprite() && common::hasAttribute(myData(), "overSource")) {
+        // Looked up again, for the key may name a variable that has changed; the held picture is found
+        // without decoding it again when it has not.
         bitmapSprite()->setBitmap(findPicture());
     }
     setAlpha(values().alpha);
@@ -82,10 +83,12 @@ void CustomButton::buttonClick() {
     if (!active()) {
         return;
     }
+    // Taken before the action runs, which may give the element other markup.
+    const auto action2 = common::findAttribute(myData(), "action2");
     if (values().action != platform::ItemValues::NO_ACTION) {
         services().actions.doAction(values().action);
     }
-    if (const auto action2 = common::findAttribute(myData(), "action2")) {
+    if (action2) {
         services().actions.doAction(*action2);
     }
 }
@@ -109,8 +112,7 @@ void CustomButton::followEmulatedPointer() {
 }
 
 bool CustomButton::registerClick(double x, double y) {
-    // The emulated pointer's claim outlasts the screen; the button's place on it does not.
-    if (disposed() || !isVisible(*this) || !markupContains({x, y}) || !active()) {
+    if (!takesEmulatedClickAt({x, y})) {
         return false;
     }
     const auto self = shared_from_this();
@@ -120,6 +122,19 @@ bool CustomButton::registerClick(double x, double y) {
         releaseClaim(services(), *this);
     }
     return true;
+}
+
+bool CustomButton::takesEmulatedClickAt(platform::Point point) const {
+    if (disposed()) {
+        return false; // The emulated pointer's claim outlasts the screen; the button's place on it does not.
+    }
+    if (!isVisible(*this)) {
+        return false; // Hidden, or fully transparent, here or above.
+    }
+    if (!markupContains(point)) {
+        return false;
+    }
+    return active(); // A disabled button refuses the click, and sends nothing for it.
 }
 
 bool CustomButton::markupContains(platform::Point point) const {

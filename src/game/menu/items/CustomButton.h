@@ -29,15 +29,22 @@ protected:
 
 private:
     void followEmulatedPointer();
+    /// Whether the emulated pointer may click the button at that point of the screen.
+    bool takesEmulatedClickAt(platform::Point point) const;
     /// Whether a point of the screen lies strictly inside the rectangle that the markup gives.
     bool markupContains(platform::Point point) const;
     std::uint32_t colorOf(const std::string& written) const;
     std::shared_ptr<platform::Bitmap> snapshot() const;
 
+    /// The pictures that a hover swaps. The asset store keeps a picture decoded only while someone holds it,
+    /// so both are held for as long as the button lives: going back and forth decodes neither again.
+    struct HoverPictures {
+        std::shared_ptr<platform::Bitmap> normal;
+        std::shared_ptr<platform::Bitmap> hover;
+    };
+
     bool mouseIsOver_ = false;
-    /// Looked up once and held, so that a hover decodes no picture.
-    std::shared_ptr<platform::Bitmap> normalPicture_;
-    std::shared_ptr<platform::Bitmap> hoverPicture_;
+    HoverPictures heldPictures_;
     platform::Connections pointerListeners_;
 };
 

@@ -12,7 +12,7 @@ std::string CustomStateButton::getBaseText() const {
 
 void CustomStateButton::buttonClick() {
     if (attributeIs("action", "toggleVar")) {
-        services().state.set(attribute("varName"), isOn() ? "false" : "true");
+        services().state.toggle(attribute("varName"));
     } else {
         services().actions.doAction(attribute("action"));
     }
@@ -21,8 +21,7 @@ void CustomStateButton::buttonClick() {
 }
 
 bool CustomStateButton::isOn() const {
-    const GameValue& value = services().state.get(attribute("varName"));
-    return value.isTrue() || value.equals(true);
+    return services().state.get(attribute("varName")).isOn();
 }
 
 } // namespace game

@@ -7,13 +7,14 @@
 
 namespace game {
 
-/// The box of a selector or a viewer, and how a selector divides it.
+/// The box of a selector or a viewer, and how a selector divides it. A count of columns or rows drops its
+/// fraction: there is no part of a cell.
 struct SelectorBox {
     explicit SelectorBox(common::XmlElement item)
         : width(common::numberAttribute(item, "width", 1000)),
           height(common::numberAttribute(item, "height", 650)),
           hCount(std::floor(common::numberAttribute(item, "hCount", 7))),
-          vCount(common::numberAttribute(item, "vCount", 4)),
+          vCount(std::floor(common::numberAttribute(item, "vCount", 4))),
           hMargin(common::numberAttribute(item, "hMargin", 10)),
           vMargin(common::numberAttribute(item, "vMargin", 10)) {}
 
