@@ -209,7 +209,7 @@ void GameManager::showScene(const std::string& scene, const std::string& menu) {
         enterScene(menu);
         return;
     }
-    leaveEntry(Leaving::GivingUp);
+    leaveEntry();
     entry_ = AwaitingPack{scene, menu};
     if (known == scenesLoaded_.end()) {
         loadPack(scene);
@@ -251,15 +251,15 @@ void GameManager::warmUp(AwaitingPack awaiting) {
 }
 
 void GameManager::enterScene(const std::string& menu) {
-    leaveEntry(Leaving::ToEnter);
+    leaveEntry();
     services_.state.loadingNextLevel = "false";
     // From here `currentLevel` and `hintsLeft` are the player's, and a save writes them.
     services_.state.markLevelEntered();
     services_.actions.doAction("showMenu," + menu);
 }
 
-void GameManager::leaveEntry(Leaving leaving) {
-    if (auto* warming = std::get_if<WarmingUp>(&entry_); warming && leaving == Leaving::ToEnter) {
+void GameManager::leaveEntry() {
+    if (auto* warming = std::get_if<WarmingUp>(&entry_)) {
         // It may be what is calling.
         services_.runtime.scheduler().releaseLater(std::move(warming->warmup));
     }

@@ -34,7 +34,6 @@ public:
 private:
     enum class Pack { Loading, Loaded };
     enum class Play { Paused, Running };
-    enum class Leaving { ToEnter, GivingUp };
 
     void registerActions();
 
@@ -73,9 +72,9 @@ private:
     void packArrived(const std::string& scene, bool loaded);
     void warmUp(AwaitingPack awaiting);
     void enterScene(const std::string& menu);
-    /// Ends the way under way, if any. A warm-up lets go of its pictures at the end of this turn when its
-    /// scene is being entered, for the scene takes them then, and at once when it is given up.
-    void leaveEntry(Leaving leaving);
+    /// Ends the way under way, if any. Its warm-up lets go of its pictures at the end of this turn, when the
+    /// scene being entered has taken them.
+    void leaveEntry();
 
     Services& services_;
     std::shared_ptr<MenuScreenManager> menus_;

@@ -124,8 +124,8 @@ std::optional<long long> AssetStore::encodedPixels(std::string_view key) const {
     }
     try {
         return platform::declaredPixels(picture->asset.bytes());
-    } catch (const common::Error&) {
-        return 0; // Decoding it will report the damage.
+    } catch (const std::exception&) {
+        return 0; // Decoding it will report why.
     }
 }
 
