@@ -57,6 +57,7 @@ void GameManager::begin() {
     services_.sound.playMusic();
     // The saved values win over the start values, which the preloader has applied since they were first read.
     services_.state.loadPreviousGame();
+    // From here a save writes the progress: the saved values stand again over the start values.
     services_.state.markGameBegun();
     menus_->renderMenu("root");
 }
@@ -203,59 +204,68 @@ common::XmlElement GameManager::findLevel(double number) const {
 }
 
 void GameManager::showScene(const std::string& scene, const std::string& menu) {
-    menuLevelToShow_ = menu;
-    awaitedScene_ = scene;
     services_.state.loadingNextLevel = "true";
-
     const auto known = scenesLoaded_.find(scene);
-    const bool asked = known != scenesLoaded_.end();
-    if (services_.state.get("singleFile").isTrue() || (asked && known->second == Pack::Loaded)) {
-        enterScene();
-    } else if (!asked) {
-        loadScene(scene);
+    if (services_.state.get("singleFile").isTrue() ||
+        (known != scenesLoaded_.end() && known->second == Pack::Loaded)) {
+        enterScene(menu);
+        return;
+    }
+    leaveEntry();
+    entry_ = AwaitingPack{scene, menu};
+    if (known == scenesLoaded_.end()) {
+        loadPack(scene);
     }
 }
 
-void GameManager::loadScene(const std::string& scene) {
+void GameManager::loadPack(const std::string& scene) {
     scenesLoaded_[scene] = Pack::Loading;
     services_.assets.loadAssetModule(AssetLibrary::packFile(scene),
                                      [this, scene](AssetLibrary::Outcome outcome) {
-                                         const bool loaded = outcome == AssetLibrary::Outcome::Loaded;
-                                         if (loaded) {
-                                             scenesLoaded_[scene] = Pack::Loaded;
-                                         } else {
-                                             // Forgotten, so that asking again tries again.
-                                             scenesLoaded_.erase(scene);
-                                         }
-                                         if (awaitedScene_ != scene) {
-                                             return;
-                                         }
-                                         if (loaded) {
-                                             prepareScene(scene);
-                                         } else {
-                                             services_.state.loadingNextLevel = "false";
-                                         }
+                                         packArrived(scene, outcome == AssetLibrary::Outcome::Loaded);
                                      });
 }
 
-void GameManager::prepareScene(const std::string& scene) {
-    platform::Scheduler& scheduler = services_.runtime.scheduler();
-    warmup_ = std::make_shared<PictureWarmup>(services_.assets, scheduler,
-                                              services_.assets.picturesOf(AssetLibrary::packFile(scene)),
-                                              [this, scene, &scheduler] {
-                                                  // Its pictures stay decoded until the scene holds them.
-                                                  scheduler.releaseLater(std::move(warmup_));
-                                                  if (awaitedScene_ == scene) {
-                                                      enterScene();
-                                                  }
-                                              });
+void GameManager::packArrived(const std::string& scene, bool loaded) {
+    if (loaded) {
+        scenesLoaded_[scene] = Pack::Loaded;
+    } else {
+        // Forgotten, so that asking again tries again.
+        scenesLoaded_.erase(scene);
+    }
+    auto* awaiting = std::get_if<AwaitingPack>(&entry_);
+    if (!awaiting || awaiting->scene != scene) {
+        return; // A pack that came earlier than its scene is shown at once when asked for.
+    }
+    if (loaded) {
+        warmUp(std::move(*awaiting));
+    } else {
+        entry_ = NoScene{};
+        services_.state.loadingNextLevel = "false";
+    }
 }
 
-void GameManager::enterScene() {
-    awaitedScene_.reset();
+void GameManager::warmUp(AwaitingPack awaiting) {
+    entry_ = WarmingUp{
+        std::make_shared<PictureWarmup>(services_.assets, services_.runtime.scheduler(),
+                                        services_.assets.picturesOf(AssetLibrary::packFile(awaiting.scene)),
+                                        [this, menu = std::move(awaiting.menu)] { enterScene(menu); })};
+}
+
+void GameManager::enterScene(const std::string& menu) {
+    leaveEntry();
     services_.state.loadingNextLevel = "false";
+    // From here `currentLevel` and `hintsLeft` are the player's, and a save writes them.
     services_.state.markLevelEntered();
-    services_.actions.doAction("showMenu," + menuLevelToShow_);
+    services_.actions.doAction("showMenu," + menu);
+}
+
+void GameManager::leaveEntry() {
+    if (auto* warming = std::get_if<WarmingUp>(&entry_)) {
+        // It may be what is calling.
+        services_.runtime.scheduler().releaseLater(std::move(warming->warmup));
+    }
+    entry_ = NoScene{};
 }
 
 } // namespace game

@@ -5,8 +5,8 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace game {
 
@@ -15,6 +15,15 @@ class PictureWarmup;
 struct Services;
 
 /// The game's flow: it answers the actions that lead from screen to screen and from level to level.
+///
+/// A level is entered by showing the menu that hosts the play once its scene's pack is in. There is one way
+/// into a scene at a time, that of the scene asked for last: its pack loads (the first time only), its
+/// pictures are decoded over the frames that follow, and then its menu is shown. Asking for another scene on
+/// the way gives up the one before, and lets go of what it has decoded.
+///
+/// What a save writes follows two moments marked here: nothing until `begin` has read the saved progress back
+/// over the start values, and the level and the hints only once a scene has been entered, for until then they
+/// tell nothing of the player. The play marks the second moment again when a level starts.
 class GameManager : public platform::Container {
 public:
     explicit GameManager(Services& services);
@@ -44,20 +53,34 @@ private:
     void showSceneNum(double number, const std::string& menu);
     /// Reports a number that no level carries.
     common::XmlElement findLevel(double number) const;
+    /// Nothing is on its way.
+    struct NoScene {};
+    /// The scene's pack is loading.
+    struct AwaitingPack {
+        std::string scene;
+        std::string menu; ///< The menu that hosts the play, to show once the scene is ready.
+    };
+    /// The scene's pack has just arrived, and its pictures are being decoded; the warm-up enters the scene
+    /// when it is done.
+    struct WarmingUp {
+        std::shared_ptr<PictureWarmup> warmup;
+    };
+    using SceneEntry = std::variant<NoScene, AwaitingPack, WarmingUp>;
+
     void showScene(const std::string& scene, const std::string& menu);
-    void loadScene(const std::string& scene);
-    /// Decodes the pictures of a pack that has just arrived over the next frames, and then enters its scene,
-    /// if it is still the one awaited.
-    void prepareScene(const std::string& scene);
-    void enterScene();
+    void loadPack(const std::string& scene);
+    void packArrived(const std::string& scene, bool loaded);
+    void warmUp(AwaitingPack awaiting);
+    void enterScene(const std::string& menu);
+    /// Ends the way under way, if any. Its warm-up lets go of its pictures at the end of this turn, when the
+    /// scene being entered has taken them.
+    void leaveEntry();
 
     Services& services_;
     std::shared_ptr<MenuScreenManager> menus_;
+    /// The scenes whose pack has been asked for, and not failed. A pack is loaded once in a run.
     std::map<std::string, Pack> scenesLoaded_;
-    /// The scene that was asked for last, while its pack is not in.
-    std::optional<std::string> awaitedScene_;
-    std::string menuLevelToShow_;
-    std::shared_ptr<PictureWarmup> warmup_;
+    SceneEntry entry_;
     platform::Connections actions_;
 };
 

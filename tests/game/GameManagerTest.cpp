@@ -105,6 +105,38 @@ TEST_F(GameFlow, AScenePackThatFailsLeavesTheScreenAndIsTriedAgain) {
     EXPECT_EQ(game_->run("setScene,0"), "play");
 }
 
+TEST_F(GameFlow, AWayIntoASceneLetsGoOfWhatItDecodedWhenItEndsOrIsGivenUp) {
+    // Pictures that are decoded one in each frame, and one that is damaged.
+    for (const char* scene : {"a", "b"}) {
+        test::ModuleBuilder pack;
+        for (int index = 0; index < 4; ++index) {
+            pack.asset(fmt::format("{}{}", scene, index), test::pngOf(400, 400, {0x336699}));
+        }
+        pack.asset("cut.png", test::pngOf(40, 40, {}).substr(0, 50));
+        game_->app.installation().write(fmt::format("test/{}.pak", scene), pack.bytes());
+    }
+    const AssetStore& assets = game_->services.assets;
+    const long long before = assets.decodedPixels();
+
+    EXPECT_EQ(game_->run("setScene,0"), "play");
+    EXPECT_EQ(assets.decodedPixels(), before) << "nothing on the screen holds them";
+    const std::string log = std::exchange(game_->app.errorLog, "");
+    EXPECT_THAT(log, HasSubstr("cut.png"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+
+    game_->services.actions.doAction("showMenu,root;setScene,1");
+    for (int frame = 0; frame < 60 && assets.decodedPixels() == before; ++frame) {
+        game_->app.frames();
+    }
+    EXPECT_GT(assets.decodedPixels(), before);
+    record({"showMenu"});
+    game_->services.actions.doAction("showScene,a,won");
+    game_->app.frames();
+    EXPECT_EQ(assets.decodedPixels(), before) << "the way into b is given up";
+    EXPECT_EQ(game_->run(), "won");
+    EXPECT_THAT(recorded_, ElementsAre("showMenu,won"));
+}
+
 TEST_F(GameFlow, ContinuesWhereAnEarlierRunLeftOff) {
     EXPECT_EQ(game_->run("continueGame"), "play");
     EXPECT_EQ(game_->show("{currentLevel} {hintsLeft}"), "0 6") << "nothing was saved, so it is a new game";

@@ -9,10 +9,25 @@
 #include "platform/loop/Log.h"
 #include "platform/modules/Module.h"
 #include "platform/modules/ZipArchive.h"
+#include "platform/storage/Files.h"
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace game {
+
+namespace {
+
+/// The name of the stored copy that `address` leads to, if it does.
+std::optional<std::string> storedName(std::string_view address) {
+    if (!address.starts_with(platform::STORAGE_SCHEME)) {
+        return std::nullopt;
+    }
+    return std::string(address.substr(platform::STORAGE_SCHEME.size()));
+}
+
+} // namespace
 
 AssetLibrary::AssetLibrary(Services& services)
     : AssetStore(services.runtime), services_(services), downloads_(services) {}
@@ -76,18 +91,38 @@ void AssetLibrary::startPack() {
         return;
     }
 
+    const std::string packaged = services_.state.gameName.text() + "/" + file;
+    loadPack(services_.externalAPI.resolveUpdatePath(packaged), packaged);
+}
+
+void AssetLibrary::loadPack(const std::string& address, const std::string& packaged) {
     const auto loaded = [this](const std::shared_ptr<const platform::Module>& pack) {
         registerModule(*pack);
         finishPack(*pack, Outcome::Loaded);
     };
-    const auto failed = [this, file](const platform::Failure& failure) {
-        services_.runtime.log().error(
-            fmt::format("The pack {} could not be loaded: {}", file, failure.message));
+    const auto failed = [this, address, packaged](const platform::Failure& failure) {
+        const platform::Log& log = services_.runtime.log();
+        if (const auto stored = storedName(address)) {
+            log.error(fmt::format(
+                "The stored pack {} could not be loaded, and the packaged one takes its place: {}", *stored,
+                failure.message));
+            removeStored(*stored);
+            loadPack(packaged, packaged);
+            return;
+        }
+        log.error(fmt::format("The pack {} could not be loaded: {}", packs_.front().file, failure.message));
         finishPack(Outcome::Failed);
     };
-    const std::string path = services_.state.gameName.text() + "/" + file;
-    packLoad_ = services_.runtime.loader().loadModule(services_.externalAPI.resolveUpdatePath(path),
-                                                      {.done = loaded, .failed = failed});
+    packLoad_ = services_.runtime.loader().loadModule(address, {.done = loaded, .failed = failed});
+}
+
+void AssetLibrary::removeStored(const std::string& name) {
+    // Removed, so that later starts skip it and the next update fetches it again.
+    try {
+        services_.runtime.files().remove(name);
+    } catch (const common::Error& error) {
+        services_.runtime.log().error(error.what());
+    }
 }
 
 void AssetLibrary::finishPack(const platform::Module& pack, Outcome outcome) {

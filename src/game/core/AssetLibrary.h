@@ -31,7 +31,8 @@ public:
     static std::string packFile(std::string_view baseName);
 
     /// Loads a pack, registers its assets and calls back from the loop. Loads run one after the other, in the
-    /// order asked; one that fails is reported.
+    /// order asked; one that fails is reported. A copy of the pack in the app's storage comes first, and one
+    /// that cannot be loaded (damaged, or refused) is removed and the packaged pack loaded instead.
     void loadAssetModule(const std::string& file, PackCallback callback);
 
     /// Registers the assets of `module` in order. One that is damaged is reported and left out.
@@ -59,6 +60,10 @@ private:
     };
 
     void startPack();
+    /// A stored copy, at a storage address, that cannot be loaded is reported, removed, and gives way to the
+    /// packaged pack.
+    void loadPack(const std::string& address, const std::string& packaged);
+    void removeStored(const std::string& name);
     void finishPack(const platform::Module& pack, Outcome outcome);
     void finishPack(Outcome outcome);
 

@@ -66,10 +66,14 @@ TEST_F(Library, PixelsLastForAsLongAsSomebodyHoldsThem) {
     const std::weak_ptr<Bitmap> watched = held;
     app.frames();
     EXPECT_EQ(assets.getBitmap("scene"), held);
+    EXPECT_EQ(assets.decodedPixels(), 16);
 
     held.reset();
     app.frames();
     EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(assets.decodedPixels(), 0);
+    const Bitmap* again = assets.getBitmap("scene").get();
+    EXPECT_EQ(assets.getBitmap("scene").get(), again) << "decoded once in the turn, though nobody held it";
     EXPECT_EQ(assets.getBitmap("scene")->colorAt(1, 1), RED);
 }
 

@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <new>
 #include <utility>
 
 namespace game {
@@ -99,13 +100,17 @@ void AssetStore::overwritePicture(const std::string& key, const platform::Asset&
 }
 
 std::shared_ptr<platform::Bitmap> AssetStore::getBitmap(std::string_view key) {
-    if (const auto found = entries_.find(key); found != entries_.end()) {
-        if (auto* picture = std::get_if<EncodedPicture>(&found->second)) {
-            return decode(*picture);
-        }
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        return nullptr;
     }
-    const auto* bitmap = find<std::shared_ptr<platform::Bitmap>>(key, "picture");
-    return bitmap ? *bitmap : nullptr;
+    if (auto* picture = std::get_if<EncodedPicture>(&found->second)) {
+        return pixelsOf(*picture);
+    }
+    if (const auto* bitmap = std::get_if<std::shared_ptr<platform::Bitmap>>(&found->second)) {
+        return *bitmap;
+    }
+    throw wrongKind(key, "picture");
 }
 
 std::optional<long long> AssetStore::encodedPixels(std::string_view key) const {
@@ -114,14 +119,25 @@ std::optional<long long> AssetStore::encodedPixels(std::string_view key) const {
     if (!picture) {
         return std::nullopt;
     }
-    if (picture->damaged || !picture->decoded.expired()) {
+    if (picture->failed || !picture->decoded.expired()) {
         return 0;
     }
     try {
         return platform::declaredPixels(picture->asset.bytes());
-    } catch (const common::Error&) {
-        return 0; // Decoding it will report the damage.
+    } catch (const std::exception&) {
+        return 0; // Decoding it will report why.
     }
+}
+
+long long AssetStore::decodedPixels() const {
+    long long pixels = 0;
+    for (const auto& [key, entry] : entries_) {
+        const auto* picture = std::get_if<EncodedPicture>(&entry);
+        if (const auto bitmap = picture ? picture->decoded.lock() : nullptr) {
+            pixels += 1LL * bitmap->pixelWidth() * bitmap->pixelHeight();
+        }
+    }
+    return pixels;
 }
 
 std::shared_ptr<platform::Clip> AssetStore::getClip(std::string_view key) const {
@@ -165,23 +181,32 @@ const platform::Asset* AssetStore::embeddedModule(std::string_view key) const {
     return stored && stored->source ? &*stored->source : nullptr;
 }
 
-std::shared_ptr<platform::Bitmap> AssetStore::decode(EncodedPicture& picture) {
-    auto bitmap = picture.decoded.lock();
-    if (!bitmap && !picture.damaged) {
-        try {
-            bitmap = picture.asset.createBitmap();
-            picture.decoded = bitmap;
-        } catch (const common::Error& error) {
-            picture.damaged = true;
-            runtime_.log().error(error.what());
-        }
+std::shared_ptr<platform::Bitmap> AssetStore::pixelsOf(EncodedPicture& picture) {
+    if (auto shared = picture.decoded.lock(); shared || picture.failed) {
+        return shared;
     }
-    if (bitmap) {
-        // A reader that only tests for the picture, or lets go of it and asks again, costs no second
-        // decoding.
-        runtime_.scheduler().releaseLater(bitmap);
+    std::shared_ptr<platform::Bitmap> bitmap;
+    try {
+        bitmap = picture.asset.createBitmap();
+    } catch (const common::Error& error) {
+        fail(picture, error.what());
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        fail(picture, fmt::format("{}: there is not enough memory for its pixels", picture.asset.fileName()));
+        return nullptr;
+    } catch (const std::exception& error) {
+        fail(picture, fmt::format("{}: {}", picture.asset.fileName(), error.what()));
+        return nullptr;
     }
+    picture.decoded = bitmap;
+    // A reader that only tests for the picture, or lets go of it and asks again, costs no second decoding.
+    runtime_.scheduler().releaseLater(bitmap);
     return bitmap;
+}
+
+void AssetStore::fail(EncodedPicture& picture, const std::string& message) {
+    picture.failed = true;
+    runtime_.log().error(message);
 }
 
 } // namespace game

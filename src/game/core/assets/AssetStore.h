@@ -25,6 +25,15 @@ class GameElement;
 ///
 /// Getters give the stored object itself, and null for an empty key; they throw for a key that holds another
 /// kind of asset.
+///
+/// The pictures of packs and downloads are kept encoded, and their pixels live only while they are in use:
+/// - the first read of a picture decodes it, and every read after it gives the same pixels for as long as
+///   anybody holds them, and at least until the end of the turn that decoded them;
+/// - once nobody holds them they are freed, and the next read decodes the picture again;
+/// - a picture that cannot be decoded, whatever the reason (damage, a size beyond the limits, no memory), is
+///   reported once and reads as null from then on.
+///
+/// So a reader keeps the pixels for as long as it shows them. Pictures registered as bitmaps are simply held.
 class AssetStore {
 public:
     /// The data array "images" holds pictures, "scenes" capture providers.
@@ -35,8 +44,7 @@ public:
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
 
-    /// Registers a picture, a sound or a clip by its kind; any other asset registers nothing. A picture stays
-    /// encoded, and its pixels last only for as long as somebody holds them.
+    /// Registers a picture, a sound or a clip by its kind; any other asset registers nothing.
     void registerAsset(const std::string& key, const platform::Asset& asset);
 
     void registerBitmap(const std::string& key, std::shared_ptr<platform::Bitmap> bitmap);
@@ -55,12 +63,14 @@ public:
     /// The one write that replaces what the key holds.
     void overwritePicture(const std::string& key, const platform::Asset& picture);
 
-    /// The same object for as long as anybody holds it. Keep it, for asking again may decode it again. A
-    /// picture that turns out to be damaged is reported, and is null.
+    /// The pixels of a picture, decoded if nobody holds them (see above). It throws only for a key that
+    /// holds no picture.
     std::shared_ptr<platform::Bitmap> getBitmap(std::string_view key);
     /// The pixels that a picture not yet decoded says it has, read without decoding it: 0 for one that is
-    /// decoded or damaged, and none for a key that holds no picture of a pack or a download.
+    /// decoded or has failed, and none for a key that holds no picture of a pack or a download.
     std::optional<long long> encodedPixels(std::string_view key) const;
+    /// The pixels of the pictures of packs and downloads that are decoded now.
+    long long decodedPixels() const;
     /// One shared node: showing it on a second screen takes it from the first.
     std::shared_ptr<platform::Clip> getClip(std::string_view key) const;
     std::shared_ptr<GameElement> getGameElement(std::string_view key) const;
@@ -83,7 +93,7 @@ private:
     struct EncodedPicture {
         platform::Asset asset;
         std::weak_ptr<platform::Bitmap> decoded;
-        bool damaged = false;
+        bool failed = false;
     };
     struct StoredClip {
         std::shared_ptr<platform::Clip> clip;
@@ -98,7 +108,9 @@ private:
 
     template <typename Kind>
     const Kind* find(std::string_view key, std::string_view kindName) const;
-    std::shared_ptr<platform::Bitmap> decode(EncodedPicture& picture);
+    /// The pixels that `picture` shares, decoded if there are none.
+    std::shared_ptr<platform::Bitmap> pixelsOf(EncodedPicture& picture);
+    void fail(EncodedPicture& picture, const std::string& message);
 
     platform::Runtime& runtime_;
     std::map<std::string, Entry, std::less<>> entries_;

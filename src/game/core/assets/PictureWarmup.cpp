@@ -37,16 +37,17 @@ void PictureWarmup::decodeSome() {
         std::exchange(ready_, {})();
         return;
     }
-    for (long long pixels = 0; next_ < keys_.size(); ++next_) {
+    for (long long pixels = 0; next_ < keys_.size();) {
         const std::optional<long long> size = store_.encodedPixels(keys_[next_]);
-        if (!size) {
-            continue;
-        }
-        if (pixels > 0 && pixels + *size > PIXELS_PER_FRAME) {
+        if (size && pixels > 0 && pixels + *size > PIXELS_PER_FRAME) {
             return;
         }
-        pixels += std::max(*size, 1LL);
-        held_.push_back(store_.getBitmap(keys_[next_]));
+        // A picture that fails is reported by the store, and not tried again.
+        const std::string& key = keys_[next_++];
+        if (size) {
+            pixels += std::max(*size, 1LL);
+            held_.push_back(store_.getBitmap(key));
+        }
     }
 }
 

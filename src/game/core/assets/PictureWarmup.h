@@ -20,7 +20,8 @@ class AssetStore;
 /// that builds the screen does not decode them all. A scene's pictures take some 20 ms to decode, more than a
 /// frame.
 ///
-/// It holds what it has decoded for as long as it lives, so that the store hands out the same pixels.
+/// It holds what it has decoded for as long as it lives, so that the store hands out the same pixels. A
+/// picture that fails is left out, and the others still come.
 class PictureWarmup {
 public:
     /// Begins with the frame after next, and calls `ready` in the frame after the one that decodes the last

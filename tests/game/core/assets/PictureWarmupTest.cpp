@@ -1,6 +1,7 @@
 #include "game/GameFixture.h"
 #include "game/core/assets/PictureWarmup.h"
 #include "platform/display/Bitmap.h"
+#include "support/TightMemory.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +59,27 @@ TEST_F(Warmup, ADamagedPictureIsReportedOnceAndDoesNotStopIt) {
     EXPECT_EQ(readyCalls_, 1);
     EXPECT_TRUE(decoded("whole"));
     EXPECT_THAT(app.errorLog, testing::HasSubstr("cut.png"));
+}
+
+TEST_F(Warmup, AnyFailureOfAPictureIsReportedOnceAndTheOthersStillCome) {
+    if (!test::TightMemory::FAILS_ALLOCATIONS) {
+        GTEST_SKIP() << "this allocator ends the process where memory runs out";
+    }
+    constexpr int SIDE = 2048;
+    constexpr rlim_t ROOM = 4 << 20;
+    addPicture("before", 10, 10, RED);
+    addPicture("huge", SIDE, SIDE, RED);
+    addPicture("after", 10, 10, RED);
+    PictureWarmup warmup(assets, app.runtime().scheduler(), {"before", "huge", "after"},
+                         [this] { ++readyCalls_; });
+    {
+        const test::TightMemory tight(ROOM);
+        app.frames(6);
+    }
+    EXPECT_EQ(readyCalls_, 1);
+    EXPECT_TRUE(decoded("before") && decoded("after"));
+    EXPECT_EQ(assets.getBitmap("huge"), nullptr) << "and it is not tried again";
+    EXPECT_EQ(app.errorLog, "huge: there is not enough memory for its pixels\n");
 }
 
 } // namespace
