@@ -2,6 +2,7 @@
 #include "platform/display/ImageResize.h"
 #include "platform/display/PictureCodec.h"
 #include "platform/display/StageFixture.h"
+#include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
@@ -126,45 +127,25 @@ TEST(PictureCodecTest, NamesTheFileThatIsCutOffAnywhere) {
     }
 }
 
-/// A chunk of a PNG, with its checksum.
-std::string pngChunk(std::string_view type, std::string_view data) {
-    const auto bigEndian = [](std::uint32_t number) {
-        return std::string{char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
-    };
-    const std::string typed = std::string(type) + std::string(data);
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : typed) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
-        }
-    }
-    return bigEndian(data.size()) + typed + bigEndian(~crc);
-}
-
-/// A black-and-white PNG of 8192 by 8192 pixels in 8 KB: what deflate can make of one colour.
-std::string eightKilobytePng() {
-    return "\x89PNG\r\n\x1A\n"s + pngChunk("IHDR", "\0\0\x20\0\0\0\x20\0\1\0\0\0\0"s) +
-           pngChunk("IDAT", std::string(8135, '\0')) + pngChunk("IEND", "");
-}
-
 TEST(PictureCodecTest, RefusesADeclaredSizeThatTheFileCannotHold) {
     std::string jpeg = encodeJpeg(*flag());
     jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x1F\x40\x1F\x40");
-    const std::string png = "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x1F\x40"
-                            "\x00\x00\x1F\x40\x08\x06\x00\x00\x00\x06\xF1\xAD\xF4\x00\x00\x00\x00\x49\x44\x41"
-                            "\x54\x35\xAF\x06\x1E"s;
-    // 16384 by 4096 pixels of screen, of which one is drawn.
-    const std::string gif = "GIF89a\x00\x40\x00\x10\x80\x00\x00\xFF\x00\x00\x00\x00\xFF"
-                            "\x21\xF9\x04\x00\x00\x00\x00\x00"
-                            "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x03\x44\x01\x00\x00\x3B"s;
+    const std::string pngHeader =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x1F\x40"
+        "\x00\x00\x1F\x40\x08\x06\x00\x00\x00\x06\xF1\xAD\xF4\x00\x00\x00\x00\x49\x44\x41"
+        "\x54\x35\xAF\x06\x1E"s;
+    // Real files, of one colour: 8 KB that declare 8192 by 8192 pixels, and 44 bytes that declare 16384 by
+    // 4096 pixels of screen, of which one is drawn.
+    const Files bombs(std::string(FUZZ_CASES) + "/asset");
+    const std::string png = bombs.read("bomb-8192x8192.png");
+    const std::string gif = bombs.read("bomb-16384x4096.gif");
     const struct {
         std::string bytes;
         const char* pixels;
     } BOMBS[] = {
         {jpeg, "64000000"},
-        {png, "64000000"},
-        {eightKilobytePng(), "67108864"},
+        {pngHeader, "64000000"},
+        {png, "67108864"},
         {gif, "67108864"},
     };
     for (const auto& [bytes, pixels] : BOMBS) {
@@ -173,7 +154,7 @@ TEST(PictureCodecTest, RefusesADeclaredSizeThatTheFileCannotHold) {
         EXPECT_THAT([&] { decodePicture(bytes, "huge"); },
                     ThrowsMessage<common::Error>(AllOf(StartsWith("huge: "), HasSubstr(pixels))));
     }
-    EXPECT_EQ(eightKilobytePng().size(), 8192U);
+    EXPECT_LT(png.size(), 8500U);
     EXPECT_EQ(gif.size(), 44U);
 }
 

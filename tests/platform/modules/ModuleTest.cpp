@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "common/Strings.h"
 #include "platform/display/Clip.h"
+#include "platform/display/PictureCodec.h"
 #include "platform/modules/Module.h"
 #include "platform/modules/Object.h"
 #include "platform/modules/RunningModule.h"
@@ -9,6 +10,7 @@
 #include "support/TestApp.h"
 #include "support/TestServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace platform {
@@ -89,6 +91,45 @@ TEST_F(ModuleTest, ABadModuleIsOneErrorThatNamesIt) {
         app.installation().write("bad.pak", bytes);
         EXPECT_THAT(load("bad.pak"), HasSubstr(reason));
     }
+}
+
+/// A module of one picture file that `keys` keys name.
+std::string manyKeysOf(const std::string& picture, int keys) {
+    std::string manifest = "<module>";
+    for (int key = 0; key < keys; ++key) {
+        manifest += fmt::format("<asset key='{}' file='a.jpg'/>", key);
+    }
+    return writeZip({{"module.xml", manifest + "</module>"}, {"a.jpg", picture}});
+}
+
+/// Clips of a few hundred bytes, each inside the next.
+std::string nestedClips(int depth) {
+    std::string clip = ModuleBuilder().bytes();
+    for (int level = 0; level < depth; ++level) {
+        clip = ModuleBuilder().asset("inner", clip).bytes();
+    }
+    return clip;
+}
+
+// A few kilobytes must not make us unpack or decode gigabytes.
+TEST_F(ModuleTest, AModuleBeyondTheLimitsIsRefusedWholeWithTheLimitNamed) {
+    const std::string jpeg = encodeJpeg(*Bitmap::create(300, 300, {0x808080}));
+    const std::string gif = Files(FUZZ_CASES).read("asset/bomb-16384x4096.gif");
+    ModuleBuilder gifs;
+    for (int item = 0; item < 35; ++item) {
+        gifs.asset(fmt::format("images/scenes/0/{}.png", item), gif);
+    }
+    const std::map<std::string, std::string> refusals = {
+        {manyKeysOf(jpeg, 200'000), "bad.pak: its 200000 keys are more than the 1000"},
+        {manyKeysOf(jpeg, 1'000), "bad.pak: its pictures would take 90000000 pixels, more than the 40000000"},
+        {gifs.bytes(), "bad.pak: its pictures would take 2348810240 pixels, more than the 40000000"},
+        {nestedClips(40), "bad.pak/0/inner/0/inner/0/inner/0/inner/0/inner: clips nest more than 4 deep"},
+    };
+    for (const auto& [bytes, reason] : refusals) {
+        app.runtime().files().write("bad.pak", bytes);
+        EXPECT_THAT(load("app-storage:/bad.pak"), HasSubstr(reason)) << bytes.size() << " bytes";
+    }
+    EXPECT_NO_THROW(Module::read(nestedClips(4), "deep.pak"));
 }
 
 TEST_F(ModuleTest, ADisplayTreeIsDrawnAndItsFramesPlay) {
