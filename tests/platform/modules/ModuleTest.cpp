@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 using test::ModuleBuilder;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -157,6 +158,42 @@ TEST_F(ModuleTest, ABadDisplayTreeIsRefusedWithItsLine) {
           std::string("<shape x='left'/>"), std::string("<frame hold='99999'/>")}) {
         EXPECT_THAT([&] { run(ModuleBuilder().display(display)); },
                     ThrowsMessage<common::Error>(HasSubstr("test.pak/module.xml:2: <")));
+    }
+}
+
+// A few kilobytes must not make every frame take seconds.
+TEST_F(ModuleTest, ADisplayTreeThatWouldTakeTooLongToDrawIsRefused) {
+    std::string rotatedMany;
+    for (int node = 0; node < 9'990; ++node) {
+        rotatedMany += "<picture asset='big' rotation='30'/>";
+    }
+    std::string framesOfFullViews;
+    for (int frame = 0; frame < 500; ++frame) {
+        framesOfFullViews += "<frame><picture asset='big' x='1'/><text width='600' height='400'/></frame>";
+    }
+    const std::string big = test::pngOf(600, 1024, {0x336699});
+    const std::map<std::string, std::string> trees = {
+        {rotatedMany, "about 104345 ms to draw"},
+        {"<picture asset='big' rotation='45' scaleX='8' scaleY='8'/>", "about 668 ms to draw"},
+        {"<text rotation='10' width='2000' height='2000' text='...'/>", "about 308 ms to draw"},
+        {"<container>" + framesOfFullViews + "</container>", ""},
+        {"<picture asset='big' scaleX='1.5' scaleY='1.5'/><text width='600' height='1024'/>", ""},
+    };
+    for (const auto& [tree, refusal] : trees) {
+        const auto build = [&] {
+            return Module::read(ModuleBuilder().asset("big", big).display(tree).bytes(), "test.pak")
+                ->createDisplay(app.runtime().fonts());
+        };
+        if (refusal.empty()) {
+            EXPECT_NO_THROW(build()) << tree.substr(0, 100);
+        } else {
+            EXPECT_THAT(
+                build,
+                ThrowsMessage<common::Error>(AllOf(
+                    HasSubstr("test.pak/module.xml:3: <display>: the display tree would take " + refusal),
+                    HasSubstr("more than the 8 ms that one may take"))))
+                << tree.substr(0, 100);
+        }
     }
 }
 
