@@ -2,6 +2,8 @@
 
 #include "platform/window/WindowSystem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -26,6 +28,10 @@ System::System(Descriptor descriptor, Surroundings surroundings)
     installExtensions();
     connections_ += loop_.frame.connect([this] { windows_->advanceFrame(loop_.now()); });
     connections_ += windows_->closeRequested.connect([this] { exit(); });
+    connections_ += scope_->uncaughtError.connect([this](const UncaughtError& error) {
+        log_.error(fmt::format("Uncaught error in the loop: {}", error.message));
+        uncaughtError.emit(error);
+    });
 }
 
 System::~System() {
@@ -34,16 +40,17 @@ System::~System() {
 }
 
 void System::run() {
+    // Each step reports what escapes it, so that one bad turn does not end the app.
     while (!exited_) {
-        windows_->present();
+        scope_->run([this] { windows_->present(); });
         double sleep = std::max(loop_.nextDue() - loop_.now(), 0.0);
         if (transport_.busy()) {
             sleep = std::min<double>(sleep, NETWORK_POLL_INTERVAL);
         }
-        windows_->waitForEvents(sleep);
+        scope_->run([this, sleep] { windows_->waitForEvents(sleep); });
         if (!exited_) {
-            transport_.poll();
-            loop_.runDue();
+            scope_->run([this] { transport_.poll(); });
+            scope_->run([this] { loop_.runDue(); });
         }
     }
 }
@@ -53,7 +60,7 @@ void System::advance(double milliseconds) {
     loop_.endTurn();
     while (!exited_) {
         clock_.stepTo(std::min(loop_.nextDue(), end));
-        loop_.runDue();
+        scope_->run([this] { loop_.runDue(); });
         if (loop_.now() >= end && loop_.nextDue() > end) {
             break;
         }
@@ -68,7 +75,7 @@ bool System::settle(double limit) {
             return false;
         }
         transport_.wait(NETWORK_POLL_INTERVAL);
-        transport_.poll();
+        scope_->run([this] { transport_.poll(); });
         advance(0);
     }
     return true;

@@ -83,6 +83,8 @@ private:
     HttpTransport transport_;
     StandIns standIns_;
     std::unique_ptr<WindowSystem> windows_;
+    /// Around what the loop does outside any module: drawing, input, and the timers that it runs itself.
+    std::shared_ptr<Scope> scope_ = std::make_shared<Scope>();
     Connections connections_;
     bool exited_ = false;
 };

@@ -15,12 +15,18 @@ struct Codec {
     std::string_view signature;
     std::shared_ptr<Bitmap> (*decode)(std::string_view bytes, double density);
     long long (*pixels)(std::string_view bytes);
+    /// The most pixels that a file of the kind can pack into a byte, so that a few bytes cannot make us
+    /// allocate what they declare. Shipped pictures hold 7 (PNG) and 12 (JPEG).
+    long long mostPixelsPerByte;
 };
 
 constexpr Codec CODECS[] = {
-    {"\x89PNG\r\n\x1A\n", decodePng, pixelsOfPng},
-    {"\xFF\xD8\xFF", decodeJpeg, pixelsOfJpeg},
-    {"GIF8", decodeGif, pixelsOfGif},
+    // Deflate shrinks at most 1032 to 1, and one byte of a picture worth drawing holds at most one pixel.
+    {"\x89PNG\r\n\x1A\n", decodePng, pixelsOfPng, 1032},
+    // The 64 pixels of a block take at least one bit.
+    {"\xFF\xD8\xFF", decodeJpeg, pixelsOfJpeg, 64 * 8},
+    // A code of 12 bits stands for at most 4096 pixels.
+    {"GIF8", decodeGif, pixelsOfGif, 4096 * 8 / 12},
 };
 
 const Codec* findCodec(std::string_view bytes) {
@@ -48,7 +54,13 @@ bool looksLikePicture(std::string_view bytes) {
 
 std::shared_ptr<Bitmap> decodePicture(std::string_view bytes, const std::string& name, double density) {
     try {
-        return codecOf(bytes).decode(bytes, density);
+        const Codec& codec = codecOf(bytes);
+        const long long pixels = codec.pixels(bytes);
+        if (pixels > std::ssize(bytes) * codec.mostPixelsPerByte) {
+            throw common::Error(
+                fmt::format("{} bytes are too few for the {} pixels that it declares", bytes.size(), pixels));
+        }
+        return codec.decode(bytes, density);
     } catch (const common::Error& error) {
         throw common::Error(fmt::format("{}: {}", name, error.what()));
     }

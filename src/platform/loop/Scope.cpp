@@ -30,6 +30,9 @@ void Scope::run(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         const auto* numbered = dynamic_cast<const common::Error*>(&error);
         uncaughtError.emit({numbered ? numbered->id() : 0, error.what(), classOf(error)});
+    } catch (...) {
+        // A library may throw what derives from nothing of ours.
+        uncaughtError.emit({0, "an exception of no known type", "unknown"});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
+#include "platform/modules/DrawCost.h"
 #include "platform/modules/Module.h"
 #include "platform/text/TextField.h"
 
@@ -27,14 +28,31 @@ constexpr int DEEPEST_NESTING = 32;
 constexpr int MOST_NODES = 10'000;
 constexpr double MOST_PIXELS = 64e6;
 constexpr double LARGEST_NUMBER = 100'000;
+// By the estimate of `DrawCost`, the shipped splash takes 0.16 ms to draw and the picker 0.76 ms.
+constexpr double MOST_DRAWING_TIME = 8;
 
 class TreeBuilder {
 public:
     TreeBuilder(const Module& module, const common::XmlDocument& manifest, Fonts& fonts)
         : module_(module), manifest_(manifest), fonts_(fonts) {}
 
-    std::shared_ptr<Clip> container(XmlElement element, int depth) {
+    std::shared_ptr<Clip> build(XmlElement display) {
+        DrawCost cost;
+        auto clip = container(display, 0, cost);
+        if (cost.milliseconds() > MOST_DRAWING_TIME) {
+            refuse(display,
+                   fmt::format("the display tree would take about {:.0f} ms to draw, more than the {:.0f} ms "
+                               "that one may take",
+                               cost.milliseconds(), MOST_DRAWING_TIME));
+        }
+        return clip;
+    }
+
+private:
+    /// Adds what drawing it costs to `cost`: what shows throughout, and the frame that costs the most.
+    std::shared_ptr<Clip> container(XmlElement element, int depth, DrawCost& cost) {
         auto clip = std::make_shared<Clip>();
+        DrawCost costliestFrame;
         if (hasAttribute(element, "frameRate")) {
             clip->setFrameRate(number(element, "frameRate"));
         }
@@ -44,15 +62,19 @@ public:
                 continue;
             }
             if (child.name() == std::string_view("frame")) {
-                addFrames(*clip, child, depth + 1);
+                DrawCost frame;
+                addFrames(*clip, child, depth + 1, frame);
+                if (frame.milliseconds() > costliestFrame.milliseconds()) {
+                    costliestFrame = frame;
+                }
             } else {
-                clip->addChild(node(child, depth + 1));
+                clip->addChild(node(child, depth + 1, cost));
             }
         }
+        cost.add(costliestFrame);
         return clip;
     }
 
-private:
     [[noreturn]] void refuse(XmlElement element, std::string_view reason) const {
         throw common::Error(fmt::format("{}: {}", manifest_.locate(element), reason));
     }
@@ -71,8 +93,8 @@ private:
         }
     }
 
-    void addFrames(Clip& clip, XmlElement element, int depth) {
-        const auto content = node(element, depth);
+    void addFrames(Clip& clip, XmlElement element, int depth, DrawCost& cost) {
+        const auto content = node(element, depth, cost);
         clip.addFrame(content, attribute(element, "label"));
         const auto hold = static_cast<int>(number(element, "hold", 1));
         for (int frame = 1; frame < hold; ++frame) {
@@ -81,9 +103,10 @@ private:
         }
     }
 
-    std::shared_ptr<Node> node(XmlElement element, int depth) {
+    std::shared_ptr<Node> node(XmlElement element, int depth, DrawCost& cost) {
         count(element, depth);
-        auto made = create(element, depth);
+        DrawCost own;
+        auto made = create(element, depth, own);
         made->setName(attribute(element, "name"));
         made->setPosition(number(element, "x"), number(element, "y"));
         made->setScale(made->scaleX() * number(element, "scaleX", 1),
@@ -91,24 +114,37 @@ private:
         made->setRotation(number(element, "rotation"));
         made->setAlpha(number(element, "alpha", 1));
         made->setVisible(!attributeIs(element, "visible", "false"));
+        // What is hidden now may be shown by name later.
+        own.placeUnder(made->matrix(), made->alpha());
+        cost.add(own);
         return made;
     }
 
-    std::shared_ptr<Node> create(XmlElement element, int depth) {
+    std::shared_ptr<Node> create(XmlElement element, int depth, DrawCost& cost) {
         const std::string_view kind = element.name();
         if (kind == "container" || kind == "frame") {
-            return container(element, depth);
+            return container(element, depth, cost);
         }
+        std::shared_ptr<Node> made;
         if (kind == "picture") {
-            return picture(element);
+            made = picture(element);
+        } else if (kind == "shape") {
+            made = shape(element);
+        } else if (kind == "text") {
+            made = text(element);
+        } else {
+            refuse(element, "expected <container>, <frame>, <picture>, <shape> or <text>");
         }
-        if (kind == "shape") {
-            return shape(element);
+        cost = DrawCost::of(contentOf(*made), made->localBounds().width * made->localBounds().height);
+        return made;
+    }
+
+    static DrawCost::Content contentOf(const Node& made) {
+        if (const auto* picture = dynamic_cast<const Picture*>(&made)) {
+            return picture->bitmap()->opaque() ? DrawCost::Content::OpaquePicture
+                                               : DrawCost::Content::Picture;
         }
-        if (kind == "text") {
-            return text(element);
-        }
-        refuse(element, "expected <container>, <frame>, <picture>, <shape> or <text>");
+        return dynamic_cast<const Shape*>(&made) ? DrawCost::Content::Shape : DrawCost::Content::Text;
     }
 
     std::shared_ptr<Bitmap> bitmap(XmlElement element) {
@@ -178,7 +214,7 @@ private:
 
 std::shared_ptr<Clip> buildDisplayTree(const Module& module, const common::XmlDocument& manifest,
                                        Fonts& fonts) {
-    return TreeBuilder(module, manifest, fonts).container(manifest.root().child("display"), 0);
+    return TreeBuilder(module, manifest, fonts).build(manifest.root().child("display"));
 }
 
 } // namespace platform

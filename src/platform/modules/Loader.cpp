@@ -13,23 +13,28 @@ namespace {
 constexpr std::string_view INSTALLATION_SCHEME = "app:/";
 constexpr std::size_t LARGEST_DOWNLOAD = 128UL * 1024 * 1024;
 
-/// Hands `reply` what `make` makes, or the reason why it could not. What the reply throws is not caught.
+/// Hands `reply` what `make` makes of `address`, or the reason why it could not. What the reply throws is not
+/// caught.
 template <typename Result, typename Make>
-void answer(const Reply<Result>& reply, Make make) {
+void answer(const Reply<Result>& reply, const std::string& address, Make make) {
     Result result;
     try {
         result = make();
     } catch (const common::Error& error) {
         reply.fail({error.what()});
         return;
+    } catch (const std::bad_alloc&) {
+        // What a file declares is checked before allocating, but memory may run out all the same.
+        reply.fail({address.substr(0, address.find('?')) + ": there is not enough memory for it"});
+        return;
     }
     reply.succeed(std::move(result));
 }
 
 template <typename Result, typename Decode>
-Reply<std::string> decoding(Reply<Result> reply, Decode decode) {
-    auto done = [reply, decode](std::string bytes) {
-        answer(reply, [&] { return decode(std::move(bytes)); });
+Reply<std::string> decoding(Reply<Result> reply, const std::string& address, Decode decode) {
+    auto done = [reply, address, decode](std::string bytes) {
+        answer(reply, address, [&] { return decode(std::move(bytes)); });
     };
     return {done, reply.failed, reply.progress};
 }
@@ -43,18 +48,19 @@ Connection Loader::loadBytes(const std::string& address, Reply<std::string> repl
     if (common::isWebAddress(address)) {
         return http_.send({.url = address, .mostBytes = LARGEST_DOWNLOAD}, std::move(reply));
     }
-    return scheduler_.post(
-        [this, address, reply = std::move(reply)] { answer(reply, [&] { return readLocal(address); }); });
+    return scheduler_.post([this, address, reply = std::move(reply)] {
+        answer(reply, address, [&] { return readLocal(address); });
+    });
 }
 
 Connection Loader::loadPicture(const std::string& address, Reply<std::shared_ptr<Bitmap>> reply) {
-    return loadBytes(address, decoding(std::move(reply), [address](std::string bytes) {
+    return loadBytes(address, decoding(std::move(reply), address, [address](std::string bytes) {
                          return Asset(address, std::move(bytes)).createBitmap();
                      }));
 }
 
 Connection Loader::loadModule(const std::string& address, Reply<std::shared_ptr<const Module>> reply) {
-    return loadBytes(address, decoding(std::move(reply), [address](const std::string& bytes) {
+    return loadBytes(address, decoding(std::move(reply), address, [address](const std::string& bytes) {
                          return Module::read(bytes, address);
                      }));
 }

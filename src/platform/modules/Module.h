@@ -39,6 +39,13 @@ public:
     std::shared_ptr<Clip> createDisplay(Fonts& fonts) const;
 
 private:
+    /// `depth` counts the modules around this one; what they all unpack comes out of `room`.
+    static std::shared_ptr<const Module> read(std::string_view bytes, const std::string& address, int depth,
+                                              std::uint64_t& room);
+    /// What showing the asset decodes: a picture's own pixels, or those that a clip's tree draws.
+    static long long decodedPixels(const Asset& asset, int depth, std::uint64_t& room);
+    long long displayPixels() const;
+
     void registerClass(std::string assetName, Asset assetData);
 
     std::string address_;

@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 constexpr zip_int64_t MOST_ENTRIES = 10'000;
-constexpr zip_uint64_t MOST_BYTES = 256ULL * 1024 * 1024;
 // Deflate cannot shrink anything further than this.
 constexpr zip_uint64_t BEST_COMPRESSION = 1032;
 
@@ -65,7 +64,8 @@ bool add(zip_t* archive, const ZipEntry& entry) {
 
 } // namespace
 
-std::vector<ZipEntry> readZip(std::string_view archive, const std::string& fileName) {
+std::vector<ZipEntry> readZip(std::string_view archive, const std::string& fileName,
+                              std::uint64_t mostBytes) {
     const Source source = sourceOf(archive);
     const Archive zip = open(source, ZIP_RDONLY);
     if (!zip || archive.empty()) {
@@ -77,7 +77,7 @@ std::vector<ZipEntry> readZip(std::string_view archive, const std::string& fileN
     }
 
     std::vector<ZipEntry> entries;
-    zip_uint64_t room = std::min(MOST_BYTES, archive.size() * BEST_COMPRESSION);
+    zip_uint64_t room = std::min<zip_uint64_t>(mostBytes, archive.size() * BEST_COMPRESSION);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t declared{};
         if (zip_stat_index(zip.get(), index, 0, &declared) != 0 || declared.size > room) {

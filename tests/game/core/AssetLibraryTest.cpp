@@ -6,6 +6,7 @@
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 namespace game {
 namespace {
@@ -128,6 +129,25 @@ TEST_F(Library, APackThatIsRegisteredAsAClipIsLoadedFromMemory) {
     app.frames();
     EXPECT_THAT(outcomes_, ElementsAre("7 loaded"));
     EXPECT_EQ(widthOf("inner"), 5);
+}
+
+/// The bytes that the program has allocated and not yet freed.
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+TEST_F(Library, APackBeyondTheLimitsFailsWithoutDecodingAnything) {
+    const std::string bomb = platform::Files(FUZZ_CASES).read("asset/bomb-16384x4096.gif");
+    app.installation().write("test/bomb.pak", ModuleBuilder().asset("images/bomb.png", bomb).bytes());
+    const std::size_t before = heapInUse();
+    load("bomb");
+    app.advance(100);
+    EXPECT_EQ(widthOf("images/bomb.png"), 0);
+    EXPECT_THAT(outcomes_, ElementsAre("bomb failed"));
+    EXPECT_THAT(app.errorLog,
+                HasSubstr("test/bomb.pak: its pictures would take 67108864 pixels, more than the "
+                          "40000000 that a module may have"));
+    EXPECT_LT(std::max(heapInUse(), before) - std::min(heapInUse(), before), 4U << 20);
 }
 
 TEST_F(Library, DownloadsRunOneAtATimeAndGoOnAfterAFailure) {

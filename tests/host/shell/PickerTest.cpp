@@ -243,7 +243,8 @@ TEST(Picker, AStoredPickerComesFirstUnlessItIsBroken) {
     storage.write("files/combopicker.pak", pickerOf("<shape name='fresh'/>"));
     EXPECT_TRUE(Picker({.storageFolder = storage.folder()}).find("fresh"));
 
-    for (const auto& broken : {std::string("damaged"), pickerOf("<picture asset='absent.png'/>")}) {
+    for (const auto& broken : {std::string("damaged"), pickerOf("<picture asset='absent.png'/>"),
+                               pickerOf("<text rotation='10' width='2000' height='2000'/>")}) {
         storage.write("files/combopicker.pak", broken);
         Picker host({.storageFolder = storage.folder()});
         EXPECT_TRUE(host.find("page_1"));

@@ -2,6 +2,7 @@
 #include "platform/display/ImageResize.h"
 #include "platform/display/PictureCodec.h"
 #include "platform/display/StageFixture.h"
+#include "platform/storage/Files.h"
 
 namespace platform {
 namespace {
@@ -129,13 +130,32 @@ TEST(PictureCodecTest, NamesTheFileThatIsCutOffAnywhere) {
 TEST(PictureCodecTest, RefusesADeclaredSizeThatTheFileCannotHold) {
     std::string jpeg = encodeJpeg(*flag());
     jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x1F\x40\x1F\x40");
-    const std::string png = "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x1F\x40"
-                            "\x00\x00\x1F\x40\x08\x06\x00\x00\x00\x06\xF1\xAD\xF4\x00\x00\x00\x00\x49\x44\x41"
-                            "\x54\x35\xAF\x06\x1E"s;
-    for (const std::string& bytes : {jpeg, png}) {
+    const std::string pngHeader =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x1F\x40"
+        "\x00\x00\x1F\x40\x08\x06\x00\x00\x00\x06\xF1\xAD\xF4\x00\x00\x00\x00\x49\x44\x41"
+        "\x54\x35\xAF\x06\x1E"s;
+    // Real files, of one colour: 8 KB that declare 8192 by 8192 pixels, and 44 bytes that declare 16384 by
+    // 4096 pixels of screen, of which one is drawn.
+    const Files bombs(std::string(FUZZ_CASES) + "/asset");
+    const std::string png = bombs.read("bomb-8192x8192.png");
+    const std::string gif = bombs.read("bomb-16384x4096.gif");
+    const struct {
+        std::string bytes;
+        const char* pixels;
+    } BOMBS[] = {
+        {jpeg, "64000000"},
+        {pngHeader, "64000000"},
+        {png, "67108864"},
+        {gif, "67108864"},
+    };
+    for (const auto& [bytes, pixels] : BOMBS) {
+        SCOPED_TRACE(pixels);
+        EXPECT_EQ(declaredPixels(bytes), std::stoll(pixels));
         EXPECT_THAT([&] { decodePicture(bytes, "huge"); },
-                    ThrowsMessage<common::Error>(AllOf(StartsWith("huge: "), HasSubstr("8000 by 8000"))));
+                    ThrowsMessage<common::Error>(AllOf(StartsWith("huge: "), HasSubstr(pixels))));
     }
+    EXPECT_LT(png.size(), 8500U);
+    EXPECT_EQ(gif.size(), 44U);
 }
 
 } // namespace

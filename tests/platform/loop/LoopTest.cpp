@@ -1,5 +1,8 @@
 #include "common/Error.h"
+#include "platform/System.h"
 #include "platform/display/Shape.h"
+#include "platform/window/HeadlessWindowSystem.h"
+#include "support/TempDir.h"
 #include "support/TestApp.h"
 
 #include <gmock/gmock.h>
@@ -97,6 +100,47 @@ TEST_F(LoopTest, AnErrorEndsOneHandlerAndIsReportedToItsOwnModule) {
     app.frames(1);
     EXPECT_THAT(reported, ElementsAre(1063, 1063));
     EXPECT_EQ(calls, "fff");
+}
+
+TEST_F(LoopTest, WhateverACallbackThrowsIsReportedAndTheAppGoesOn) {
+    const auto outOfMemory = scheduler.after(10, [] { throw std::bad_alloc(); });
+    const auto foreign = scheduler.after(20, [] { throw 42; });
+    const auto unscoped = app.system().loop().schedule(30, std::nullopt, [] { throw std::bad_alloc(); });
+    bool thrown = false;
+    const auto onStage = app.stage().frameAdvanced.connect([&](double now) {
+        if (now >= 40 && !std::exchange(thrown, true)) {
+            throw std::length_error("too long");
+        }
+    });
+    const auto later = scheduler.after(60, [&] { calls += "went on"; });
+    EXPECT_NO_THROW(app.advance(100));
+    EXPECT_THAT(app.takeErrors(),
+                ElementsAre("std::bad_alloc", "an exception of no known type", "std::bad_alloc", "too long"));
+    EXPECT_EQ(calls, "went on");
+    EXPECT_THAT(app.errorLog, testing::HasSubstr("Uncaught error in the loop: too long"));
+}
+
+/// Content that cannot be drawn.
+struct Unpaintable : Node {
+    NodeKind kind() const override { return NodeKind::Shape; }
+    Rect contentBounds() const override { return {0, 0, 10, 10}; }
+    void paintContent(Canvas&) const override { throw std::bad_alloc(); }
+};
+
+TEST(System, DrawingThatFailsIsReportedEachTurnAndTheAppRunsOn) {
+    test::TempDir folder;
+    System system(Descriptor::parse("<application><id>a.b</id></application>", "app.xml"),
+                  {.installationFolder = folder.folder(),
+                   .storageFolder = folder.folder(),
+                   .windows = std::make_unique<HeadlessWindowSystem>(),
+                   .audio = AudioDevice::Output::None});
+    system.windows().stage().addChild(std::make_shared<Unpaintable>());
+    int errors = 0;
+    const auto counting = system.uncaughtError.connect([&](const UncaughtError&) { ++errors; });
+    const auto end = system.loop().schedule(50, std::nullopt, [&] { system.exit(); });
+    EXPECT_NO_THROW(system.run());
+    EXPECT_TRUE(system.exited());
+    EXPECT_GE(errors, 1);
 }
 
 TEST_F(LoopTest, ATweenWaitsOutItsDelayAndEndsExactlyOnItsTarget) {

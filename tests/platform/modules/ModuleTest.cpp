@@ -1,6 +1,7 @@
 #include "common/Error.h"
 #include "common/Strings.h"
 #include "platform/display/Clip.h"
+#include "platform/display/PictureCodec.h"
 #include "platform/modules/Module.h"
 #include "platform/modules/Object.h"
 #include "platform/modules/RunningModule.h"
@@ -9,12 +10,14 @@
 #include "support/TestApp.h"
 #include "support/TestServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace platform {
 namespace {
 
 using test::ModuleBuilder;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -91,6 +94,45 @@ TEST_F(ModuleTest, ABadModuleIsOneErrorThatNamesIt) {
     }
 }
 
+/// A module of one picture file that `keys` keys name.
+std::string manyKeysOf(const std::string& picture, int keys) {
+    std::string manifest = "<module>";
+    for (int key = 0; key < keys; ++key) {
+        manifest += fmt::format("<asset key='{}' file='a.jpg'/>", key);
+    }
+    return writeZip({{"module.xml", manifest + "</module>"}, {"a.jpg", picture}});
+}
+
+/// Clips of a few hundred bytes, each inside the next.
+std::string nestedClips(int depth) {
+    std::string clip = ModuleBuilder().bytes();
+    for (int level = 0; level < depth; ++level) {
+        clip = ModuleBuilder().asset("inner", clip).bytes();
+    }
+    return clip;
+}
+
+// A few kilobytes must not make us unpack or decode gigabytes.
+TEST_F(ModuleTest, AModuleBeyondTheLimitsIsRefusedWholeWithTheLimitNamed) {
+    const std::string jpeg = encodeJpeg(*Bitmap::create(300, 300, {0x808080}));
+    const std::string gif = Files(FUZZ_CASES).read("asset/bomb-16384x4096.gif");
+    ModuleBuilder gifs;
+    for (int item = 0; item < 35; ++item) {
+        gifs.asset(fmt::format("images/scenes/0/{}.png", item), gif);
+    }
+    const std::map<std::string, std::string> refusals = {
+        {manyKeysOf(jpeg, 200'000), "bad.pak: its 200000 keys are more than the 1000"},
+        {manyKeysOf(jpeg, 1'000), "bad.pak: its pictures would take 90000000 pixels, more than the 40000000"},
+        {gifs.bytes(), "bad.pak: its pictures would take 2348810240 pixels, more than the 40000000"},
+        {nestedClips(40), "bad.pak/0/inner/0/inner/0/inner/0/inner/0/inner: clips nest more than 4 deep"},
+    };
+    for (const auto& [bytes, reason] : refusals) {
+        app.runtime().files().write("bad.pak", bytes);
+        EXPECT_THAT(load("app-storage:/bad.pak"), HasSubstr(reason)) << bytes.size() << " bytes";
+    }
+    EXPECT_NO_THROW(Module::read(nestedClips(4), "deep.pak"));
+}
+
 TEST_F(ModuleTest, ADisplayTreeIsDrawnAndItsFramesPlay) {
     const auto running = run(ModuleBuilder().asset("red", test::pngOf(10, 10, {0xFF0000})).display(R"(
         <picture asset="red" x="100" width="50" height="50"/>
@@ -116,6 +158,42 @@ TEST_F(ModuleTest, ABadDisplayTreeIsRefusedWithItsLine) {
           std::string("<shape x='left'/>"), std::string("<frame hold='99999'/>")}) {
         EXPECT_THAT([&] { run(ModuleBuilder().display(display)); },
                     ThrowsMessage<common::Error>(HasSubstr("test.pak/module.xml:2: <")));
+    }
+}
+
+// A few kilobytes must not make every frame take seconds.
+TEST_F(ModuleTest, ADisplayTreeThatWouldTakeTooLongToDrawIsRefused) {
+    std::string rotatedMany;
+    for (int node = 0; node < 9'990; ++node) {
+        rotatedMany += "<picture asset='big' rotation='30'/>";
+    }
+    std::string framesOfFullViews;
+    for (int frame = 0; frame < 500; ++frame) {
+        framesOfFullViews += "<frame><picture asset='big' x='1'/><text width='600' height='400'/></frame>";
+    }
+    const std::string big = test::pngOf(600, 1024, {0x336699});
+    const std::map<std::string, std::string> trees = {
+        {rotatedMany, "about 104345 ms to draw"},
+        {"<picture asset='big' rotation='45' scaleX='8' scaleY='8'/>", "about 668 ms to draw"},
+        {"<text rotation='10' width='2000' height='2000' text='...'/>", "about 308 ms to draw"},
+        {"<container>" + framesOfFullViews + "</container>", ""},
+        {"<picture asset='big' scaleX='1.5' scaleY='1.5'/><text width='600' height='1024'/>", ""},
+    };
+    for (const auto& [tree, refusal] : trees) {
+        const auto build = [&] {
+            return Module::read(ModuleBuilder().asset("big", big).display(tree).bytes(), "test.pak")
+                ->createDisplay(app.runtime().fonts());
+        };
+        if (refusal.empty()) {
+            EXPECT_NO_THROW(build()) << tree.substr(0, 100);
+        } else {
+            EXPECT_THAT(
+                build,
+                ThrowsMessage<common::Error>(AllOf(
+                    HasSubstr("test.pak/module.xml:3: <display>: the display tree would take " + refusal),
+                    HasSubstr("more than the 8 ms that one may take"))))
+                << tree.substr(0, 100);
+        }
     }
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "Pixels are read and written as B, G, R, A");
 
-/// Deflate packs no tighter than this, and a PNG's pixels take at least a bit each.
-constexpr unsigned long long MAX_PIXELS_PER_BYTE = 1032 * 8;
-
 /// One reading of a file. The library reports errors by a long jump, so the operations that it may jump out
 /// of hold nothing that needs destroying.
 class PngReader {
@@ -96,10 +93,6 @@ private:
 std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density) {
     PngReader reader(bytes);
     reader.readHeader();
-    if (1ULL * reader.width() * reader.height() > bytes.size() * MAX_PIXELS_PER_BYTE) {
-        throw common::Error(
-            fmt::format("too short for its {} by {} pixels", reader.width(), reader.height()));
-    }
     auto bitmap = std::make_shared<Bitmap>(
         reader.width(), reader.height(), reader.hasAlpha() ? Transparency::Transparent : Transparency::Opaque,
         density);
