@@ -28,6 +28,10 @@ public:
 
     GameWrapper& gameWrapper() { return gameWrapper_; }
     void loadGame(const std::string& path) { gameWrapper_.loadGame(path); }
+    /// `path` may be a stored copy of `packagedPath`, which takes its place when it cannot be loaded.
+    void loadGame(const std::string& path, const std::string& packagedPath) {
+        gameWrapper_.loadGame(path, packagedPath);
+    }
     void notifyGame(const std::string& name) const { gameWrapper_.notifyGame(name); }
     void pauseGame();
     void resumeGame();

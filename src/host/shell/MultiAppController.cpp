@@ -160,10 +160,12 @@ void MultiAppController::onComboPickerLoaded() {
 }
 
 void MultiAppController::onComboPickerLoadError(const std::string& address, const std::string& reason) {
-    environment().runtime.log().error("Could not load the picker: " + reason);
     // A bad download must not lock the player out of the games that came with the app.
-    if (address != PICKER_FILE) {
-        loadPicker(PICKER_FILE);
+    if (const auto packaged =
+            FileStorage(environment().runtime).dropBrokenCopy(PICKER_FILE, address, reason)) {
+        loadPicker(*packaged);
+    } else {
+        environment().runtime.log().error("Could not load the picker: " + reason);
     }
 }
 

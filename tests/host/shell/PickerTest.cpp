@@ -247,11 +247,33 @@ TEST(Picker, AStoredPickerComesFirstUnlessItIsBroken) {
         storage.write("files/combopicker.pak", broken);
         Picker host({.storageFolder = storage.folder()});
         EXPECT_TRUE(host.find("page_1"));
-        EXPECT_THAT(host.app.errorLog, HasSubstr("Could not load the picker: "));
+        EXPECT_THAT(host.app.errorLog,
+                    StartsWith("The stored app-storage:/combopicker.pak cannot be loaded, so "
+                               "it is removed and the packaged combopicker.pak takes its "
+                               "place: "));
+        EXPECT_EQ(std::ranges::count(host.app.errorLog, '\n'), 1);
+        EXPECT_FALSE(storage.exists("files/combopicker.pak"));
     }
 
+    storage.write("files/combopicker.pak", "damaged");
     Picker neither({.files = {{"combopicker.pak", "damaged"}}, .storageFolder = storage.folder()});
     EXPECT_TRUE(neither.pressBack());
+    EXPECT_THAT(neither.app.errorLog, HasSubstr("Could not load the picker: "));
+}
+
+TEST(Picker, AStoredGameThatCannotBeLoadedGivesWayToThePackagedOne) {
+    for (const auto& broken : {std::string("garbage"), test::probeModule("Classless")}) {
+        test::TempDir storage;
+        storage.write("files/game.pak", broken);
+        Picker host({.storageFolder = storage.folder()});
+        host.press("btn_loadgame_game_big");
+        host.app.frames(3);
+        ASSERT_TRUE(host.game());
+        EXPECT_THAT(host.game()->notices, ElementsAre("qmSetPlatform"));
+        EXPECT_THAT(host.app.errorLog, StartsWith("The stored app-storage:/game.pak cannot be loaded"));
+        EXPECT_EQ(std::ranges::count(host.app.errorLog, '\n'), 1);
+        EXPECT_FALSE(storage.exists("files/game.pak"));
+    }
 }
 
 TEST(Picker, LoadsAfterTheDailyUpdateThatMayReplaceIt) {
