@@ -51,6 +51,8 @@ protected:
     virtual bool onBackDeclinedByGame();
     virtual bool onBackWithoutGame() { return false; }
 
+    /// Our own more-games view is open.
+    bool showingMoreGames() const { return moreGamesShim_ != nullptr; }
     Services& services() const { return services_; }
     Environment& environment() const { return services_.environment; }
     void textDebug(const std::string& text) const { environment().debug.textDebug(text); }

@@ -64,6 +64,10 @@ void MultiAppController::showMoreGames(const std::string& category, const std::s
         webViewReview_->hide();
     }
     AppController::showMoreGames(category, baseAddress);
+    // An ad network's own screen lies over the whole app, and we never hear that it has gone.
+    if (!showingMoreGames()) {
+        showNewsOnPicker();
+    }
 }
 
 void MultiAppController::showMorePocketChangeGames() {
@@ -71,9 +75,7 @@ void MultiAppController::showMorePocketChangeGames() {
 }
 
 void MultiAppController::closeMoreGames() {
-    if (showingReview_ && !pickerIsHidden()) {
-        webViewReview_->show();
-    }
+    showNewsOnPicker();
     AppController::closeMoreGames();
 }
 
@@ -187,6 +189,12 @@ void MultiAppController::placePicker() {
 
 bool MultiAppController::pickerIsHidden() const {
     return comboPickerLoader_ && !comboPickerLoader_->stage();
+}
+
+void MultiAppController::showNewsOnPicker() const {
+    if (showingReview_ && !pickerIsHidden()) {
+        webViewReview_->show();
+    }
 }
 
 void MultiAppController::onGameQuit() {

@@ -166,6 +166,16 @@ TEST(Picker, PagesTakeTheirBannerAndNewsWithThem) {
     EXPECT_TRUE(host.find("moreGames"));
 }
 
+TEST(Picker, TheNewsStaysWhenAnAdNetworkShowsItsOwnMoreGames) {
+    Picker host({.settings = {{"hua", ""}}, .extensions = {{"sdk.huale", ""}}});
+    const auto news = Contains("Please check your internet connection.");
+    host.press("btn_showpage_2");
+    host.controller().showMoreGames();
+    EXPECT_THAT(host.app.callsOf("sdk.huale"), ElementsAre("showMoreGames()"));
+    EXPECT_FALSE(host.find("moreGames"));
+    EXPECT_THAT(host.texts(), news);
+}
+
 TEST(Picker, PurchaseButtonsKnowOnlyDirectLinks) {
     Picker host(
         {.settings = {{"ctx", "samsung"}},
