@@ -247,6 +247,11 @@ void GameWrapper::onGameError(const platform::UncaughtError& error) const {
 
 void GameWrapper::onGameApiEvent(const std::string& name, const std::string& gameId,
                                  const Arguments& arguments) {
+    // A game may answer the notice that it is quitting by asking to quit: that is the quit under way, and it
+    // must neither end the play twice nor bring the picker back twice.
+    if (shuttingDown_ && name == protocol::CMD_QUIT_GAME) {
+        return;
+    }
     GameMessages(hosting_, adverts_, *this).handle(name, gameId, arguments);
     signaller_.dispatch(name);
 }

@@ -92,6 +92,35 @@ TEST(Picker, GivesWayToTheGameAndComesBackWhenItQuits) {
     EXPECT_TRUE(host.app.system().exited());
 }
 
+TEST(Picker, AGameThatAsksToQuitAsItIsToldItIsQuittingBringsThePickerBackOnce) {
+    test::TestServer server;
+    Picker host({.deployment = {{"gameDataServer", server.url()}}});
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        host.press("btn_loadgame_game_big");
+        const auto game = host.game();
+        ASSERT_TRUE(game);
+        game->fields["gameHandlesBackButton"] = false;
+        game->onNotice = [&game = *game](const std::string& notice) {
+            if (notice == "qmwGameQuitting") {
+                game.send("qmRequestQuitGame");
+            }
+        };
+        const auto before = host.advert();
+        const auto shown = host.timesLogged("showing picker");
+        if (byBackKey) {
+            host.pressBack();
+        } else {
+            game->send("qmRequestQuitGame");
+        }
+        EXPECT_EQ(host.timesLogged("showing picker"), shown + 1);
+        EXPECT_THAT(host.advert(), AllOf(Ne(""), Ne(before))) << "the banner moved on once";
+        EXPECT_THAT(game->notices, ElementsAre("qmSetPlatform", "qmwGameQuitting", "__dispose"));
+    }
+    host.app.settle();
+    EXPECT_THAT(test::statisticsAt(server), Contains(StartsWith("32:")).Times(1));
+}
+
 TEST(Picker, FiftyRoundsLeaveNothingBehindWhereverTheyAreCutShort) {
     Picker host({.settings = {{"spl", "true"}}, .files = {{"qmSplashAnim.dat", pickerOf("<shape/>")}}});
     const auto& loop = host.app.system().loop();
