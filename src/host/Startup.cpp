@@ -3,7 +3,6 @@
 #include "common/Strings.h"
 #include "host/StageSetup.h"
 #include "host/extensions/DeviceExtras.h"
-#include "host/gameservices/PollChannels.h"
 #include "host/shell/MultiAppController.h"
 #include "host/shell/SingleAppController.h"
 #include "platform/Runtime.h"
@@ -95,7 +94,7 @@ void Startup::delayedStartup() {
     appController_->gameWrapper().setGameServices(gameServices_.emplace(environment_));
     push_.emplace(environment_, context_->urlHandler());
     gameData_.logStat(QMGameDataAPI::STAT_APP_STARTED);
-    startPollChannels(environment_);
+    startPollChannels(environment_, notifyContext_);
 
     textDebug("Fully Initialized.");
     debugOutput_.logToDevice("Fully Initialized.");

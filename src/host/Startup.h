@@ -14,6 +14,7 @@
 #include "host/extensions/WrapperTools.h"
 #include "host/gameservices/EasyPushNotificationManager.h"
 #include "host/gameservices/GameServices.h"
+#include "host/gameservices/PollChannels.h"
 #include "host/gameservices/QuickLaunchManager.h"
 #include "host/shell/Services.h"
 
@@ -71,6 +72,7 @@ private:
     std::optional<QuickLaunchManager> quickLaunch_;
     std::optional<GameServices> gameServices_;
     std::optional<EasyPushNotificationManager> push_;
+    QMNotifyExtension::SharedContext notifyContext_;
     std::optional<Services> services_;
     std::unique_ptr<AppController> appController_;
     std::optional<DeviceStoreSync> storeSync_;

@@ -123,14 +123,13 @@ void IntersitialAdManager::showBackupAd() {
     if (currentNetwork_ == nullptr) {
         return;
     }
-    textDebug(fmt::format("showing backup ad. provider count:{}", backupCount_));
-    failedNetworks_.push_back(currentNetwork_->networkName());
-    if (++backupCount_ > MOST_BACKUP_STEPS) {
-        textDebug("Unable to show an ad");
-    } else if (IntersitialAdBase* drawn = drawBackup()) {
-        ask(*drawn);
-    } else {
-        walkToNextBackup();
+    // A step that passes over the mode's own provider goes straight on to the next; any other ends the call.
+    // Every step counts against the request and none follows its fifth, so the loop ends by then. The count
+    // is shared with the steps to come: the provider that a step asks reports its own failure, from inside
+    // its `showAd` or later, and that report is the next step.
+    BackupStep step = BackupStep::PassedOver;
+    while (step == BackupStep::PassedOver) {
+        step = takeBackupStep();
     }
 }
 
@@ -201,20 +200,31 @@ IntersitialAdBase* IntersitialAdManager::drawBackup() const {
     return nullptr;
 }
 
-// The walk passes over the mode's own network only, not over the others that have failed.
-void IntersitialAdManager::walkToNextBackup() {
-    if (backupCount_ >= adProviders_.size()) {
-        textDebug("no more backup ad providers.");
-        return;
+IntersitialAdManager::BackupStep IntersitialAdManager::takeBackupStep() {
+    textDebug(fmt::format("showing backup ad. provider count:{}", backupCount_));
+    failedNetworks_.push_back(currentNetwork_->networkName());
+    if (++backupCount_ > MOST_BACKUP_STEPS) {
+        textDebug("Unable to show an ad");
+        return BackupStep::GaveUp;
     }
-    IntersitialAdBase& next = *adProviders_[backupCount_++];
-    textDebug("selected:" + next.networkName());
-    if (next.networkName() == weights_.networkMode()) {
-        textDebug("This the primary network.  Selecting another.");
-        showBackupAd();
-    } else {
-        ask(next);
+    IntersitialAdBase* next = drawBackup();
+    if (next == nullptr) {
+        // When the draws find nothing but failed names, the registry is walked in its order, from the step's
+        // position on. The walk passes over the mode's own network only, not over the others that have
+        // failed.
+        if (backupCount_ >= adProviders_.size()) {
+            textDebug("no more backup ad providers.");
+            return BackupStep::GaveUp;
+        }
+        next = adProviders_[backupCount_++];
+        textDebug("selected:" + next->networkName());
+        if (next->networkName() == weights_.networkMode()) {
+            textDebug("This the primary network.  Selecting another.");
+            return BackupStep::PassedOver;
+        }
     }
+    ask(*next);
+    return BackupStep::Asked;
 }
 
 void IntersitialAdManager::ask(IntersitialAdBase& provider) {

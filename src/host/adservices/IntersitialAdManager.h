@@ -53,8 +53,10 @@ private:
     void requestWeights();
     bool adsDisabled() const;
     IntersitialAdBase& chooseProvider() const;
+    /// How one backup step ended. Only a step that passes over a provider goes straight on to the next.
+    enum class BackupStep { Asked, PassedOver, GaveUp };
+    BackupStep takeBackupStep();
     IntersitialAdBase* drawBackup() const;
-    void walkToNextBackup();
     void ask(IntersitialAdBase& provider);
     IntersitialAdBase* findProvider(const NetworkWeights::Name& name) const;
     IntersitialAdBase& getNetworkByName(const NetworkWeights::Name& name) const;

@@ -191,11 +191,12 @@ void DeviceSharedObject::request(std::string_view path, std::optional<std::strin
 
 void DeviceSharedObject::merge(std::string_view body) {
     timeout_.cancel();
-    const Value answer = platform::parseJson(body).value_or(Value());
-    if (answer.map() && !answer.map()->contains("subObjects")) {
+    const auto answer = platform::parseJson(body);
+    // JSON of any kind without this member is ignored, an array or a number as much as an object.
+    if (answer && !(answer->map() && answer->map()->contains("subObjects"))) {
         return;
     }
-    auto changes = changesOf(answer);
+    auto changes = answer ? changesOf(*answer) : std::nullopt;
     if (!changes) {
         // To call this a sync would have the start-up post its defaults over the server's values.
         environment_.debug.textDebug("DSO: the server's answer cannot be read.");

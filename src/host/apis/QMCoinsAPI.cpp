@@ -115,12 +115,8 @@ void QMCoinsAPI::sendTransfer(std::string_view name, const Transfer& transfer, C
 }
 
 void QMCoinsAPI::takeLogin(const Value& answer) {
-    // An answer that authorises nothing is no login, whatever else it says.
-    if (answer.member("auth_hash").isNone()) {
-        return;
-    }
     loggedIn_ = true;
-    auth_ = answer.member("auth_hash").toText();
+    auth_ = textOrEmpty(answer.member("auth_hash"));
     username_ = textOrEmpty(answer.member("username"));
     deviceId_ = textOrEmpty(answer.member("device_id"));
     userObject_ = answer;

@@ -67,6 +67,10 @@ void Bridge::on(std::string_view code, Listener listener) {
 
 Bridge openTraced(platform::Runtime& runtime, std::string_view id, std::string_view contextType) {
     runtime.log().trace(fmt::format("in {} Constructor", contextType));
+    return requestTraced(runtime, id, contextType);
+}
+
+Bridge requestTraced(platform::Runtime& runtime, std::string_view id, std::string_view contextType) {
     runtime.log().trace("Creating extension context.");
     Bridge bridge(runtime, id, contextType);
     if (!bridge.present()) {

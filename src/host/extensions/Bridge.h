@@ -48,8 +48,10 @@ private:
     platform::Connections listeners_;
 };
 
-/// Makes a bridge, and tells the developer trace of the request and of its failure.
+/// Makes a bridge, and tells the developer trace of the construction, the request and its failure.
 Bridge openTraced(platform::Runtime& runtime, std::string_view id, std::string_view contextType);
+/// Only the request and its failure, for a bridge object that asks only while no context exists.
+Bridge requestTraced(platform::Runtime& runtime, std::string_view id, std::string_view contextType);
 
 /// A setting as an argument: one that is absent is passed on as such.
 platform::Value textOrNone(const std::optional<std::string>& text);

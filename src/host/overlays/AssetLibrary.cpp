@@ -58,7 +58,10 @@ std::shared_ptr<platform::Bitmap> AssetLibrary::getBitmapData(const std::string&
 }
 
 void AssetLibrary::startNext() {
-    const auto address = FileStorage(runtime_).getFilePath(queue_.front().filePath);
+    load(FileStorage(runtime_).getFilePath(queue_.front().filePath));
+}
+
+void AssetLibrary::load(const std::string& address) {
     load_ = runtime_.loader().loadModule(
         address, {
                      .done =
@@ -66,7 +69,16 @@ void AssetLibrary::startNext() {
                              registerAssets(*module);
                              finishWith(queue_.front().successFunction);
                          },
-                     .failed = [this](const auto&) { finishWith(queue_.front().failFunction); },
+                     .failed =
+                         [this, address](const platform::Failure& failure) {
+                             const auto packaged = FileStorage(runtime_).dropBrokenCopy(
+                                 queue_.front().filePath, address, failure.message);
+                             if (packaged) {
+                                 load(*packaged);
+                             } else {
+                                 finishWith(queue_.front().failFunction);
+                             }
+                         },
                  });
 }
 

@@ -48,6 +48,7 @@ private:
     };
 
     void startNext();
+    void load(const std::string& address);
     void finishWith(const Callback& callback);
     void registerAssets(const platform::Module& module);
     void registerFont(const std::string& name);

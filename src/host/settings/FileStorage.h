@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,13 @@ public:
     /// for under the flat name, in which the first "/" and the first "\" have become "_", and never outside
     /// the storage directory.
     std::string getFilePath(const std::string& path) const;
+
+    /// What follows a failed load of `address`, which `getFilePath(path)` gave. A stored copy is dropped: one
+    /// error line names it, and it is removed, so that later starts skip it and the next daily update fetches
+    /// it again; `path`, the packaged file, is then to be loaded in its place. Nothing when `address` was the
+    /// packaged file already.
+    std::optional<std::string> dropBrokenCopy(const std::string& path, const std::string& address,
+                                              const std::string& reason) const;
 
 private:
     platform::Runtime& runtime_;

@@ -28,6 +28,10 @@ public:
 
     GameWrapper& gameWrapper() { return gameWrapper_; }
     void loadGame(const std::string& path) { gameWrapper_.loadGame(path); }
+    /// `path` may be a stored copy of `packagedPath`, which takes its place when it cannot be loaded.
+    void loadGame(const std::string& path, const std::string& packagedPath) {
+        gameWrapper_.loadGame(path, packagedPath);
+    }
     void notifyGame(const std::string& name) const { gameWrapper_.notifyGame(name); }
     void pauseGame();
     void resumeGame();
@@ -47,6 +51,8 @@ protected:
     virtual bool onBackDeclinedByGame();
     virtual bool onBackWithoutGame() { return false; }
 
+    /// Our own more-games view is open.
+    bool showingMoreGames() const { return moreGamesShim_ != nullptr; }
     Services& services() const { return services_; }
     Environment& environment() const { return services_.environment; }
     void textDebug(const std::string& text) const { environment().debug.textDebug(text); }

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Url.h"
 #include "host/apis/QMGameDataAPI.h"
+#include "host/settings/FileStorage.h"
 #include "host/settings/Protocol.h"
 #include "host/shell/AppController.h"
 #include "host/shell/hosting/ApiProxy.h"
@@ -47,10 +48,11 @@ GameWrapper::~GameWrapper() {
     }
 }
 
-void GameWrapper::loadGame(const std::string& url) {
+void GameWrapper::loadGame(const std::string& url, const std::string& packagedURL) {
     shutdownGame();
     hosting_.textDebug("Loading game:" + url);
     gameURL_ = url;
+    packagedURL_ = packagedURL;
     if (hosting_.context->skipSplash) {
         loadAndShowGame();
         return;
@@ -83,6 +85,7 @@ void GameWrapper::shutdownGame() {
     apiProxy_.reset();
     directCalls_.reset();
     gameURL_.clear();
+    packagedURL_.clear();
     shuttingDown_ = false;
     hosting_.textDebug("events and variables cleared");
 }
@@ -225,6 +228,13 @@ void GameWrapper::startProtocol(const std::shared_ptr<platform::Object>& apiClas
 }
 
 void GameWrapper::onGameLoadError(const std::string& reason) {
+    if (const auto packaged =
+            FileStorage(environment_.runtime).dropBrokenCopy(packagedURL_, gameURL_, reason)) {
+        shutdownGame();
+        gameURL_ = packagedURL_ = *packaged;
+        loadAndShowGame();
+        return;
+    }
     const auto line = "[ERROR] could not load game:" + reason;
     hosting_.log(line, LogLevel::Error);
     environment_.runtime.log().error(line);
@@ -237,6 +247,11 @@ void GameWrapper::onGameError(const platform::UncaughtError& error) const {
 
 void GameWrapper::onGameApiEvent(const std::string& name, const std::string& gameId,
                                  const Arguments& arguments) {
+    // A game may answer the notice that it is quitting by asking to quit: that is the quit under way, and it
+    // must neither end the play twice nor bring the picker back twice.
+    if (shuttingDown_ && name == protocol::CMD_QUIT_GAME) {
+        return;
+    }
     GameMessages(hosting_, adverts_, *this).handle(name, gameId, arguments);
     signaller_.dispatch(name);
 }

@@ -35,8 +35,10 @@ public:
     GameWrapper& operator=(const GameWrapper&) = delete;
     ~GameWrapper();
 
-    /// Shows the splash, unless the store context skips it, and then loads the module at `url`.
-    void loadGame(const std::string& url);
+    /// Shows the splash, unless the store context skips it, and then loads the module at `url`. Where that is
+    /// a stored copy of `packagedURL` that cannot be loaded, the packaged module takes its place.
+    void loadGame(const std::string& url, const std::string& packagedURL);
+    void loadGame(const std::string& url) { loadGame(url, url); }
     /// Ends the game at whatever point it has reached; harmless when there is none.
     void shutdownGame();
 
@@ -79,6 +81,7 @@ private:
     InstalledPackages packages_;
 
     std::string gameURL_;
+    std::string packagedURL_;
     std::unique_ptr<Splash> splash_;
     std::shared_ptr<LocalLoader> gameLoader_;
     platform::Connections loaderEvents_;

@@ -64,6 +64,10 @@ void MultiAppController::showMoreGames(const std::string& category, const std::s
         webViewReview_->hide();
     }
     AppController::showMoreGames(category, baseAddress);
+    // An ad network's own screen lies over the whole app, and we never hear that it has gone.
+    if (!showingMoreGames()) {
+        showNewsOnPicker();
+    }
 }
 
 void MultiAppController::showMorePocketChangeGames() {
@@ -71,9 +75,7 @@ void MultiAppController::showMorePocketChangeGames() {
 }
 
 void MultiAppController::closeMoreGames() {
-    if (showingReview_ && !pickerIsHidden()) {
-        webViewReview_->show();
-    }
+    showNewsOnPicker();
     AppController::closeMoreGames();
 }
 
@@ -160,10 +162,12 @@ void MultiAppController::onComboPickerLoaded() {
 }
 
 void MultiAppController::onComboPickerLoadError(const std::string& address, const std::string& reason) {
-    environment().runtime.log().error("Could not load the picker: " + reason);
     // A bad download must not lock the player out of the games that came with the app.
-    if (address != PICKER_FILE) {
-        loadPicker(PICKER_FILE);
+    if (const auto packaged =
+            FileStorage(environment().runtime).dropBrokenCopy(PICKER_FILE, address, reason)) {
+        loadPicker(*packaged);
+    } else {
+        environment().runtime.log().error("Could not load the picker: " + reason);
     }
 }
 
@@ -185,6 +189,12 @@ void MultiAppController::placePicker() {
 
 bool MultiAppController::pickerIsHidden() const {
     return comboPickerLoader_ && !comboPickerLoader_->stage();
+}
+
+void MultiAppController::showNewsOnPicker() const {
+    if (showingReview_ && !pickerIsHidden()) {
+        webViewReview_->show();
+    }
 }
 
 void MultiAppController::onGameQuit() {

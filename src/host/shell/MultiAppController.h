@@ -55,6 +55,7 @@ private:
     void onComboPickerLoadError(const std::string& address, const std::string& reason);
     void placePicker();
     bool pickerIsHidden() const;
+    void showNewsOnPicker() const;
 
     void onGameQuit() override;
     bool onBackDeclinedByGame() override;

@@ -99,12 +99,27 @@ TEST(DeviceSharedObject, SendsOnlyTheClientsKeysAndWritesOnlyOnFlush) {
     EXPECT_THAT(device.events, IsEmpty()) << "an answer without subObjects is ignored, and ends the time-out";
 }
 
+TEST(DeviceSharedObject, AnyJsonWithoutSubObjectsIsIgnoredAndEndsTheTimeOut) {
+    TestServer server;
+    for (const char* answer :
+         {"[1]", R"("subObjects")", "3", "null", R"({"serverSettings": {"level": 3}})"}) {
+        SCOPED_TRACE(answer);
+        server.on("/", {answer});
+        Device device(server.url());
+        DeviceSharedObject& store = device.prefetch();
+        device.app.settle();
+        device.app.advance(30'000);
+        EXPECT_THAT(device.events, IsEmpty());
+        EXPECT_FALSE(store.synced());
+        EXPECT_EQ(Value(store.data()), json(R"({"kept": "old"})"));
+    }
+}
+
 TEST(DeviceSharedObject, ABadAnswerMergesNothingAndGoesOffline) {
     const std::string good = R"({"subObjects": {"kept": "new"}})";
     const TestServer::Answer answers[] = {
         {"<html>"},
         {""},
-        {"[1]"},
         {R"({"subObjects": "text"})"},
         {R"({"subObjects": null})"},
         {R"({"subObjects": {"kept": "new"}, "serverSettings": 4})"},

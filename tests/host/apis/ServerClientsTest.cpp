@@ -118,7 +118,7 @@ struct Coins : Test {
 };
 
 TEST_F(Coins, DoesNothingThatNeedsAnAccountUntilALoginSucceeds) {
-    for (const char* answer : {R"({"error": "who?", "auth_hash": "x"})", "garbage", "[]", "{}"}) {
+    for (const char* answer : {R"({"error": "who?", "auth_hash": "x"})", R"({"error": 0})", "garbage"}) {
         logIn(answer);
         EXPECT_FALSE(coins.loggedIn()) << answer;
     }
@@ -130,6 +130,27 @@ TEST_F(Coins, DoesNothingThatNeedsAnAccountUntilALoginSucceeds) {
     host.app.settle();
     EXPECT_THAT(server.requests(),
                 Each(Field(&TestServer::Request::target, "/api/loginFromDevice?device=pavi")));
+}
+
+TEST_F(Coins, AnyAnswerButARefusalLogsInWithWhatItHolds) {
+    const struct {
+        const char* answer;
+        const char* username;
+        Fields balanceRequest;
+    } cases[] = {
+        {"{}", "", {{"device", ""}, {"auth", ""}}},
+        {"[]", "", {{"device", ""}, {"auth", ""}}},
+        {R"({"username": "Ann", "device_id": 42, "error": null})", "Ann", {{"device", "42"}, {"auth", ""}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.answer);
+        const auto asked = server.requests("/api/balance").size();
+        logIn(row.answer);
+        EXPECT_TRUE(coins.loggedIn());
+        EXPECT_EQ(coins.username(), row.username);
+        ASSERT_THAT(server.requests("/api/balance"), SizeIs(asked + 1));
+        EXPECT_EQ(server.requests("/api/balance").back().parameters, row.balanceRequest);
+    }
 }
 
 TEST_F(Coins, ALoginFetchesTheAccountAndGrantsEachInstallOnce) {

@@ -1,3 +1,4 @@
+#include "common/Strings.h"
 #include "host/EnvironmentFixture.h"
 #include "host/gameservices/EasyPushNotificationManager.h"
 #include "host/gameservices/PollChannels.h"
@@ -95,22 +96,35 @@ TEST(EasyPushNotificationManager, StaysOutOfItWhenAbsentUnsupportedOrTurnedOff) 
     }
 }
 
+/// How often the developer trace holds `line`.
+std::size_t timesTraced(const EnvironmentFixture& host, const std::string& line) {
+    const auto lines = common::split(host.app.traceLog, '\n');
+    return static_cast<std::size_t>(std::ranges::count(lines, line));
+}
+
 TEST(PollChannels, ABadChannelDoesNotStopTheOthers) {
     EnvironmentFixture host(
         {.settings = {{"not", "my_News1;a-b;a b;é;;last"}, {"ctx", "nookhub"}}, .extensions = {{POLL, ""}}});
-    startPollChannels(host.environment);
+    QMNotifyExtension::SharedContext context;
+    startPollChannels(host.environment, context);
     EXPECT_THAT(host.takeCalls(POLL),
                 ElementsAre("initExtension()", R"(checkPollService("my_News1","nookhub"))",
                             R"(checkPollService("","nookhub"))", R"(checkPollService("last","nookhub"))"));
     EXPECT_THAT(host.lines, Contains("Error creating poll service:Channel must be alphanumeric, no spaces, "
                                      "periods, symbols, etc.")
                                 .Times(3));
+    // A bridge object per channel, all on the one context.
+    EXPECT_EQ(timesTraced(host, "in QMNotifyExtension Constructor"), 6U);
+    EXPECT_EQ(timesTraced(host, "Creating extension context."), 1U);
 }
 
-TEST(PollChannels, WithoutTheExtensionEachChannelLogsItsFailure) {
+TEST(PollChannels, WithoutTheExtensionEachChannelAsksForItAndLogsItsFailure) {
     EnvironmentFixture host({.settings = {{"not", "a;b"}}});
-    startPollChannels(host.environment);
+    QMNotifyExtension::SharedContext context;
+    startPollChannels(host.environment, context);
     EXPECT_THAT(host.lines, Contains(StartsWith("Error creating poll service:")).Times(2));
+    EXPECT_EQ(timesTraced(host, "Creating extension context."), 2U);
+    EXPECT_EQ(timesTraced(host, "Failed to create extension context."), 2U);
 }
 
 } // namespace

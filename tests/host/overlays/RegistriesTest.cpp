@@ -79,6 +79,21 @@ TEST(HostAssetLibrary, LoadsInOrderWhateverFailsAndTheLaterNameWins) {
     EXPECT_EQ(library.getBitmapData("face.png"), nullptr);
 }
 
+TEST(HostAssetLibrary, AStoredModuleThatCannotBeLoadedGivesWayToThePackagedOne) {
+    test::TestApp app({.files = {{"a.pak", test::ModuleBuilder().asset("a.xml", "<a/>").bytes()}}});
+    app.runtime().files().write("a.pak", "damaged");
+    AssetLibrary library(app.runtime());
+    int loaded = 0;
+    library.loadAssetSWF(
+        "a.pak", [&] { ++loaded; }, [] { ADD_FAILURE(); });
+    app.frames(5);
+
+    EXPECT_EQ(loaded, 1);
+    EXPECT_THAT(library.getInstance("a.xml"), VariantWith<std::string>("<a/>"));
+    EXPECT_THAT(app.errorLog, StartsWith("The stored app-storage:/a.pak cannot be loaded"));
+    EXPECT_FALSE(app.runtime().files().exists("a.pak"));
+}
+
 TEST(HostAssetLibrary, GivesDocumentsAsTextAndReportsWhatIsDamaged) {
     const auto pack = test::ModuleBuilder()
                           .asset("a.xml", "\xEF\xBB\xBF<a/>")

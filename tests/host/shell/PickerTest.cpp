@@ -92,6 +92,35 @@ TEST(Picker, GivesWayToTheGameAndComesBackWhenItQuits) {
     EXPECT_TRUE(host.app.system().exited());
 }
 
+TEST(Picker, AGameThatAsksToQuitAsItIsToldItIsQuittingBringsThePickerBackOnce) {
+    test::TestServer server;
+    Picker host({.deployment = {{"gameDataServer", server.url()}}});
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        host.press("btn_loadgame_game_big");
+        const auto game = host.game();
+        ASSERT_TRUE(game);
+        game->fields["gameHandlesBackButton"] = false;
+        game->onNotice = [&game = *game](const std::string& notice) {
+            if (notice == "qmwGameQuitting") {
+                game.send("qmRequestQuitGame");
+            }
+        };
+        const auto before = host.advert();
+        const auto shown = host.timesLogged("showing picker");
+        if (byBackKey) {
+            host.pressBack();
+        } else {
+            game->send("qmRequestQuitGame");
+        }
+        EXPECT_EQ(host.timesLogged("showing picker"), shown + 1);
+        EXPECT_THAT(host.advert(), AllOf(Ne(""), Ne(before))) << "the banner moved on once";
+        EXPECT_THAT(game->notices, ElementsAre("qmSetPlatform", "qmwGameQuitting", "__dispose"));
+    }
+    host.app.settle();
+    EXPECT_THAT(test::statisticsAt(server), Contains(StartsWith("32:")).Times(1));
+}
+
 TEST(Picker, FiftyRoundsLeaveNothingBehindWhereverTheyAreCutShort) {
     Picker host({.settings = {{"spl", "true"}}, .files = {{"qmSplashAnim.dat", pickerOf("<shape/>")}}});
     const auto& loop = host.app.system().loop();
@@ -164,6 +193,16 @@ TEST(Picker, PagesTakeTheirBannerAndNewsWithThem) {
     EXPECT_THAT(host.advert(), AllOf(Ne(""), Ne(before)));
     host.press("btn_moregames");
     EXPECT_TRUE(host.find("moreGames"));
+}
+
+TEST(Picker, TheNewsStaysWhenAnAdNetworkShowsItsOwnMoreGames) {
+    Picker host({.settings = {{"hua", ""}}, .extensions = {{"sdk.huale", ""}}});
+    const auto news = Contains("Please check your internet connection.");
+    host.press("btn_showpage_2");
+    host.controller().showMoreGames();
+    EXPECT_THAT(host.app.callsOf("sdk.huale"), ElementsAre("showMoreGames()"));
+    EXPECT_FALSE(host.find("moreGames"));
+    EXPECT_THAT(host.texts(), news);
 }
 
 TEST(Picker, PurchaseButtonsKnowOnlyDirectLinks) {
@@ -248,11 +287,33 @@ TEST(Picker, AStoredPickerComesFirstUnlessItIsBroken) {
         storage.write("files/combopicker.pak", broken);
         Picker host({.storageFolder = storage.folder()});
         EXPECT_TRUE(host.find("page_1"));
-        EXPECT_THAT(host.app.errorLog, HasSubstr("Could not load the picker: "));
+        EXPECT_THAT(host.app.errorLog,
+                    StartsWith("The stored app-storage:/combopicker.pak cannot be loaded, so "
+                               "it is removed and the packaged combopicker.pak takes its "
+                               "place: "));
+        EXPECT_EQ(std::ranges::count(host.app.errorLog, '\n'), 1);
+        EXPECT_FALSE(storage.exists("files/combopicker.pak"));
     }
 
+    storage.write("files/combopicker.pak", "damaged");
     Picker neither({.files = {{"combopicker.pak", "damaged"}}, .storageFolder = storage.folder()});
     EXPECT_TRUE(neither.pressBack());
+    EXPECT_THAT(neither.app.errorLog, HasSubstr("Could not load the picker: "));
+}
+
+TEST(Picker, AStoredGameThatCannotBeLoadedGivesWayToThePackagedOne) {
+    for (const auto& broken : {std::string("garbage"), test::probeModule("Classless")}) {
+        test::TempDir storage;
+        storage.write("files/game.pak", broken);
+        Picker host({.storageFolder = storage.folder()});
+        host.press("btn_loadgame_game_big");
+        host.app.frames(3);
+        ASSERT_TRUE(host.game());
+        EXPECT_THAT(host.game()->notices, ElementsAre("qmSetPlatform"));
+        EXPECT_THAT(host.app.errorLog, StartsWith("The stored app-storage:/game.pak cannot be loaded"));
+        EXPECT_EQ(std::ranges::count(host.app.errorLog, '\n'), 1);
+        EXPECT_FALSE(storage.exists("files/game.pak"));
+    }
 }
 
 TEST(Picker, LoadsAfterTheDailyUpdateThatMayReplaceIt) {

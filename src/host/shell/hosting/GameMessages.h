@@ -18,11 +18,29 @@ public:
     void handle(const std::string& name, const std::string& gameId, const Arguments& arguments) const;
 
 private:
-    void onCustomCommand(const std::string& command) const;
-    void onLog(const std::string& text) const;
-    void onShowLeaderboard(const std::string& boardId) const;
-    void onShowAd(const Arguments& point) const;
-    void onPauseOrResume(const std::string& request) const;
+    /// What one message brings.
+    struct Message {
+        const std::string& name;
+        const std::string& gameId;
+        const Arguments& arguments;
+    };
+    using Handler = void (GameMessages::*)(const Message& message) const;
+    struct Entry;
+
+    void onCustomCommand(const Message& message) const;
+    void onLog(const Message& message) const;
+    void onChangeProfile(const Message& message) const;
+    void onShowLeaderboard(const Message& message) const;
+    void onOpenAppPurchasePage(const Message& message) const;
+    void onShowAd(const Message& message) const;
+    void onRemoveAd(const Message& message) const;
+    void onShowNextAd(const Message& message) const;
+    void onReceiveStat(const Message& message) const;
+    void onPauseOrResume(const Message& message) const;
+    void onGameReady(const Message& message) const;
+    void onQuitGame(const Message& message) const;
+
+    void log(const std::string& text) const;
 
     const Hosting& hosting_;
     AdvertCalls& adverts_;

@@ -187,7 +187,7 @@ std::shared_ptr<ICommand> PickerWalker::commandFor(const std::string& subKind, c
     if (subKind == "loadgame") {
         const auto file = argument + std::string(platform::MODULE_EXTENSION);
         return std::make_shared<StartGameCommand>(
-            FileStorage(services_.environment.runtime).getFilePath(file), controller_);
+            FileStorage(services_.environment.runtime).getFilePath(file), file, controller_);
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 namespace host {
 
 void StartGameCommand::execute() {
-    controller_.loadGame(modulePath_);
+    controller_.loadGame(modulePath_, packagedPath_);
     controller_.hidePicker();
 }
 
