@@ -39,7 +39,10 @@ void DailyLevelUpdater::onIndex(const std::string& text) {
         index = common::XmlDocument::parse(text, "daily level index");
     } catch (const common::Error& error) {
         runtime_.log().error(error.what());
+        finish();
+        return;
     }
+    phase_ = Phase::Downloading;
     for (const auto file : index.root().children("file")) {
         downloadIfOutdated({common::attribute(file, "name"), common::attribute(file, "md5"),
                             common::parseInteger(common::attribute(file, "size")).value_or(0)});
@@ -84,6 +87,10 @@ void DailyLevelUpdater::cleanUp() {
 }
 
 void DailyLevelUpdater::finish() {
+    if (phase_ == Phase::Done) {
+        return;
+    }
+    phase_ = Phase::Done;
     cleanUp();
     try {
         std::exchange(completion_, nullptr)();
