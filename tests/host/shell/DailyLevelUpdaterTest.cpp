@@ -61,17 +61,21 @@ protected:
     std::optional<DailyLevelUpdater> updater;
 };
 
-TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTag) {
+TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTagOrIsMissing) {
     for (const auto& [name, bytes] : Texts{{"same", "old"},
                                            {"same.md5", "1"},
                                            {"changed", "old"},
                                            {"changed.md5", "1"},
-                                           {"untagged", "old"}}) {
+                                           {"untagged", "old"},
+                                           {"no tag", "old"},
+                                           {"removed.md5", "5"}}) {
         home.write("files/" + name, bytes);
     }
     serve("", {"<any><file name='same' md5='1'/><file name='changed' md5='2'/><file name='untagged' md5='3'/>"
-               "<file name='no tag'/><file name='deep/new one' md5='4' size='many'/></any>"});
-    for (const auto* name : {"same", "changed", "untagged", "no tag", "deep/new one"}) {
+               "<file name='no tag'/><file name='deep/new one' md5='4' size='many'/>"
+               "<file name='removed' md5='5'/><file name='never stored'/></any>"});
+    for (const auto* name :
+         {"same", "changed", "untagged", "no tag", "deep/new one", "removed", "never stored"}) {
         serve(name, {"new"});
     }
     update();
@@ -82,8 +86,13 @@ TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTag) {
                                {"files/changed.md5", "2"},
                                {"files/untagged", "new"},
                                {"files/untagged.md5", "3"},
+                               {"files/no tag", "old"},
                                {"files/deep/new one", "new"},
-                               {"files/deep/new one.md5", "4"}}));
+                               {"files/deep/new one.md5", "4"},
+                               {"files/removed", "new"},
+                               {"files/removed.md5", "5"},
+                               {"files/never stored", "new"},
+                               {"files/never stored.md5", ""}}));
 }
 
 TEST_F(DailyLevelUpdaterTest, AFailedDownloadLeavesTheOldFileAndItsTag) {

@@ -52,7 +52,12 @@ void DailyLevelUpdater::onIndex(const std::string& text) {
 }
 
 void DailyLevelUpdater::downloadIfOutdated(const DailyLevelFileLoader::Entry& entry) {
-    if (platform::Files::isValidName(entry.name) && storedTag(entry.name) != entry.md5) {
+    if (!platform::Files::isValidName(entry.name)) {
+        return;
+    }
+    // A stored copy that would not load is removed by whoever tried it: fetching it again is what mends it.
+    const bool missing = !FileStorage(runtime_).getStorageDirectory().exists(entry.name);
+    if (missing || storedTag(entry.name) != entry.md5) {
         downloads_.emplace_back(runtime_, entry)
             .startDownload(folderAddress_ + common::encodeComponent(entry.name, "/"), entry.name);
     }
