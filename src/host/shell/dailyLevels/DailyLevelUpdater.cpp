@@ -16,9 +16,10 @@
 namespace host {
 
 DailyLevelUpdater::DailyLevelUpdater(platform::Runtime& runtime, const std::string& channelName,
-                                     std::function<void()> completion)
+                                     std::function<void()> completion, const DailyLevelLimits& limits)
     : runtime_(runtime),
       completion_(std::move(completion)),
+      limits_(limits),
       folderAddress_(runtime.descriptor().deployment("gameDataServer") + "daily_level/" + channelName + "/"),
       screen_(runtime.stage().add<DailyLevelUpdaterUI>(runtime)) {
     connections_ += screen_->skipped.connect([this] { finish(); });
@@ -47,6 +48,8 @@ void DailyLevelUpdater::onIndex(const std::string& text) {
         downloadIfOutdated({common::attribute(file, "name"), common::attribute(file, "md5"),
                             common::parseInteger(common::attribute(file, "size")).value_or(0)});
     }
+    // One at a time: an index may list many large files, and each goes on from where the last one ended.
+    startNextDownload();
     connections_ += runtime_.scheduler().onFrame([this] { followDownloads(); });
     followDownloads();
 }
@@ -58,9 +61,23 @@ void DailyLevelUpdater::downloadIfOutdated(const DailyLevelFileLoader::Entry& en
     // A stored copy that would not load is removed by whoever tried it: fetching it again is what mends it.
     const bool missing = !FileStorage(runtime_).getStorageDirectory().exists(entry.name);
     if (missing || storedTag(entry.name) != entry.md5) {
-        downloads_.emplace_back(runtime_, entry)
-            .startDownload(folderAddress_ + common::encodeComponent(entry.name, "/"), entry.name);
+        downloads_.emplace_back(runtime_, entry, limits_.stallTime, [this] { startNextDownload(); });
     }
+}
+
+void DailyLevelUpdater::startNextDownload() {
+    const auto next = std::ranges::find(downloads_, false, &DailyLevelFileLoader::started);
+    if (next == downloads_.end()) {
+        return;
+    }
+    std::size_t spent = 0;
+    for (const auto& download : downloads_) {
+        spent += download.received();
+    }
+    const std::size_t left = limits_.mostBytes - std::min(spent, limits_.mostBytes);
+    const auto& name = next->entry().name;
+    next->startDownload(folderAddress_ + common::encodeComponent(name, "/"), name,
+                        std::min(left, limits_.largestFile));
 }
 
 std::string DailyLevelUpdater::storedTag(const std::string& name) const {
