@@ -1,5 +1,6 @@
 #include "desktop/Patience.h"
 #include "host/HostFixture.h"
+#include "host/webviews/MoreGamesShim.h"
 #include "host/webviews/WebViewReviews.h"
 
 #include <thread>
@@ -18,15 +19,16 @@ protected:
     HostPagesTest() { host.start(); }
 
     /// Each link is a row, 40 high.
-    void serve(const std::string& path, const std::vector<std::string>& links,
-               const std::string& script = "") {
+    void serve(const std::string& path, const std::vector<std::string>& links, const std::string& script = "",
+               test::TestServer::Answer::Delivery delivery = test::TestServer::Answer::Delivery::Whole) {
         std::string page =
             "<!DOCTYPE html><style>body{margin:0;background:lime} a{display:block;height:40px}</style>";
         for (const auto& link : links) {
             page += "<a href='" + link + "'></a>";
         }
         server.on("/" + path, {.body = page + "<script>" + script + "</script>",
-                               .headers = {{"Content-Type", "text/html"}}});
+                               .headers = {{"Content-Type", "text/html"}},
+                               .delivery = delivery});
     }
 
     bool runUntil(const std::function<bool()>& done) {
@@ -85,6 +87,22 @@ TEST_F(HostPagesTest, ARedirectLeavesTheApp) {
     ASSERT_TRUE(runUntil([&] { return !opened.empty(); }));
     EXPECT_THAT(opened, ElementsAre(server.url("away")));
     EXPECT_THAT(server.requests("/away"), IsEmpty());
+}
+
+TEST_F(HostPagesTest, APageThatCompletesAfterMoreGamesHasClosedIsOnlyLogged) {
+    serve(MORE_GAMES, {}, "", test::TestServer::Answer::Delivery::Held);
+    host.controller().showMoreGames();
+    const auto panel = std::static_pointer_cast<MoreGamesShim>(host.find("moreGames"));
+    ASSERT_TRUE(runUntil([&] { return !server.requests(std::string("/") + MORE_GAMES).empty(); }));
+    host.pressBack();
+    ASSERT_FALSE(host.find("moreGames"));
+
+    server.release();
+    const auto location = "load complete with location:" + server.url(MORE_GAMES) + "\n";
+    ASSERT_TRUE(runUntil([&] { return host.debugLog.find(location) != std::string::npos; }));
+    EXPECT_THAT(host.debugLog, HasSubstr("load complete with page title:"));
+    EXPECT_FALSE(pageShows());
+    EXPECT_EQ(panel->numChildren(), 1U) << "only the status text";
 }
 
 TEST_F(HostPagesTest, APageThatFailsLeavesAMessageThatATapCloses) {

@@ -96,14 +96,49 @@ private:
         const std::string contentType =
             type == answer.headers.end() ? "application/octet-stream" : type->second;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
-        if (answer.delivery == Answer::Delivery::CutShort) {
+        using Delivery = Answer::Delivery;
+        const auto body = std::make_shared<const std::string>(answer.body);
+        switch (answer.delivery) {
+        case Delivery::CutShort:
+            response.set_content_provider(body->size(), contentType,
+                                          [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body->data(), body->size() / 2);
+                                              return false;
+                                          });
+            break;
+        case Delivery::Stalls:
             response.set_content_provider(
-                answer.body.size(), contentType,
-                [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                    sink.write(body.data(), body.size() / 2);
-                    return false;
+                body->size(), contentType,
+                [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    const std::size_t half = body->size() / 2;
+                    if (offset >= half) {
+                        std::unique_lock waiting(mutex);
+                        releasedChanged_.wait(waiting, [&] { return released_; });
+                    }
+                    const std::size_t end = offset < half ? half : body->size();
+                    sink.write(body->data() + offset, end - offset);
+                    return true;
                 });
-        } else {
+            break;
+        case Delivery::Chunked:
+            response.set_chunked_content_provider(
+                contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset < body->size()) {
+                        sink.write(body->data() + offset, body->size() - offset);
+                    } else {
+                        sink.done();
+                    }
+                    return true;
+                });
+            break;
+        case Delivery::Made:
+            response.set_content_provider(answer.length, contentType,
+                                          [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                              static const std::string piece(64 * 1024, 'x');
+                                              return sink.write(piece.data(), std::min(length, piece.size()));
+                                          });
+            break;
+        default:
             response.set_content(answer.body, contentType);
         }
     }

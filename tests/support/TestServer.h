@@ -15,12 +15,16 @@ public:
             Whole,
             CutShort, ///< Announces the whole body, sends half of it and hangs up.
             Held,     ///< Sent only after `release`.
+            Stalls,   ///< Announces the whole body, sends half of it, and the rest only after `release`.
+            Chunked,  ///< Without a length.
+            Made,     ///< `length` bytes, announced, and made as they are sent: never held whole.
         };
 
         std::string body;
         int status = 200;
         std::map<std::string, std::string> headers;
         Delivery delivery = Delivery::Whole;
+        std::size_t length = 0;
     };
 
     struct Request {

@@ -22,8 +22,23 @@ install_missing_packages() {
         echo "That needs root, so sudo may ask for your password."
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    quietly "${as_root[@]}" apt-get update &&
+        quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# quietly COMMAND...: runs it with its output set aside, and shows that only when the command fails. Its status
+# is the command's. A password prompt of sudo still shows, since sudo asks on the terminal.
+quietly() {
+    local output status=0
+    output=$(mktemp) || return
+    "$@" >"$output" 2>&1 || status=$?
+    if ((status != 0)); then
+        echo "This failed, with status $status: $*" >&2
+        cat "$output" >&2
+    fi
+    rm -f "$output"
+    return "$status"
 }
 
 # build PRESET [TARGET...]

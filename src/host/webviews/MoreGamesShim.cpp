@@ -78,7 +78,7 @@ void MoreGamesShim::showPicture() {
 void MoreGamesShim::loadPage() {
     status_->setText("Loading...");
     webView_ = std::make_shared<platform::WebView>(environment_.runtime.scheduler(), pageArea_);
-    firstCompletion_ = webView_->loadCompleted.connect([this] { onLoadComplete(); });
+    completions_ = webView_->loadCompleted.connect([this] { onLoadComplete(); });
     connections_ += webView_->loadFailed.connect([this](const std::string&) { onLoadError(); });
     connections_ +=
         webView_->locationChanging.connect([this](auto& navigation) { onNavigation(navigation); });
@@ -88,10 +88,11 @@ void MoreGamesShim::loadPage() {
 }
 
 void MoreGamesShim::onLoadComplete() {
-    firstCompletion_.cancel();
     environment_.debug.textDebug("load complete with page title:" + webView_->title());
     environment_.debug.textDebug("load complete with location:" + webView_->location());
-    if (!failed_) {
+    // Only the first completion shows the page, and only while the panel is up: after it has left the
+    // stage, completions are only logged.
+    if (stage() && !std::exchange(completed_, true) && !failed_) {
         addChild(webView_);
     }
 }
@@ -122,10 +123,10 @@ void MoreGamesShim::close() {
 }
 
 void MoreGamesShim::cleanUp() {
-    firstCompletion_.cancel();
     connections_.clear();
-    if (const auto view = std::exchange(webView_, nullptr)) {
-        view->removeFromParent();
+    // The page goes with the panel; until then its completions are still logged.
+    if (webView_) {
+        webView_->removeFromParent();
     }
 }
 

@@ -55,7 +55,8 @@ private:
     std::shared_ptr<StatusText> status_;
     std::shared_ptr<platform::WebView> webView_;
     bool failed_ = false;
-    platform::Connection firstCompletion_;
+    bool completed_ = false;
+    platform::Connection completions_;
     platform::Connections connections_;
 };
 

@@ -3,6 +3,7 @@
 #include "common/Url.h"
 #include "platform/loop/Scheduler.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/storage/FileDraft.h"
 
 namespace platform {
 namespace {
@@ -24,15 +25,49 @@ std::optional<Failure> refusal(const HttpRequest& request) {
     return std::nullopt;
 }
 
+template <typename Result>
+Connection failLater(Scheduler& scheduler, Reply<Result> reply, const Failure& failure) {
+    return scheduler.post([reply = std::move(reply), failure] { reply.fail(failure); });
+}
+
 } // namespace
 
 Http::Http(Scheduler& scheduler, HttpTransport& transport) : scheduler_(scheduler), transport_(transport) {}
 
 Connection Http::send(HttpRequest request, Reply<std::string> reply) {
     if (const auto failure = refusal(request)) {
-        return scheduler_.post([reply = std::move(reply), failure] { reply.fail(*failure); });
+        return failLater(scheduler_, std::move(reply), *failure);
     }
     return transport_.start(std::move(request), std::move(reply), scheduler_.scope());
+}
+
+Connection Http::download(HttpRequest request, const Files& files, std::string_view name,
+                          Reply<std::size_t> reply) {
+    std::optional<Failure> failure = refusal(request);
+    std::unique_ptr<FileDraft> draft;
+    if (!failure) {
+        try {
+            draft = std::make_unique<FileDraft>(files, name);
+        } catch (const std::exception& error) {
+            failure = Failure{error.what()};
+        }
+    }
+    if (failure) {
+        return failLater(scheduler_, std::move(reply), *failure);
+    }
+    const FileDraft& written = *draft;
+    return transport_.start(std::move(request),
+                            {
+                                .done =
+                                    [done = std::move(reply.done), &written](const std::string&) {
+                                        if (done) {
+                                            done(written.size());
+                                        }
+                                    },
+                                .failed = std::move(reply.failed),
+                                .progress = std::move(reply.progress),
+                            },
+                            scheduler_.scope(), std::move(draft));
 }
 
 } // namespace platform

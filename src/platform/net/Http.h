@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class Files;
 class HttpTransport;
 class Scheduler;
 
@@ -30,13 +31,19 @@ struct HttpRequest {
 /// One module's HTTP client. Only http and https are spoken, also across redirects; certificates are
 /// verified, and a request that began on https never leaves it. Any other address, such as one built on a
 /// deployment setting that is unset, fails without anything leaving the machine. An error status, a cut-off
-/// body and a server that stays silent for a minute are failures.
+/// body, an answer that memory or the disk cannot hold and a server that stays silent for a minute are
+/// failures.
 class Http {
 public:
     Http(Scheduler& scheduler, HttpTransport& transport);
 
     /// `reply.done` is given the body of the answer.
     Connection send(HttpRequest request, Reply<std::string> reply);
+    /// Writes the body into the file `name` of `files` as it comes, so that it never needs to fit in memory.
+    /// The file takes its place only once the whole answer has come and is on the disk; until then, and
+    /// after a failure, the old one stays. `reply.done` is given the length.
+    Connection download(HttpRequest request, const Files& files, std::string_view name,
+                        Reply<std::size_t> reply);
 
 private:
     Scheduler& scheduler_;

@@ -10,8 +10,8 @@ struct HttpTransport::Multi {
 };
 
 struct HttpTransport::Exchange : Connection::State {
-    Exchange(HttpTransport& transport, HttpRequest request)
-        : transport(transport), transfer(std::move(request), transport.certificates_) {}
+    Exchange(HttpTransport& transport, HttpRequest request, std::unique_ptr<FileDraft> draft)
+        : transport(transport), transfer(std::move(request), transport.certificates_, std::move(draft)) {}
 
     void cancelled() override { transport.remove(*this); }
 
@@ -33,12 +33,13 @@ HttpTransport::~HttpTransport() {
     }
 }
 
-Connection HttpTransport::start(HttpRequest request, Reply<std::string> reply, std::shared_ptr<Scope> scope) {
+Connection HttpTransport::start(HttpRequest request, Reply<std::string> reply, std::shared_ptr<Scope> scope,
+                                std::unique_ptr<FileDraft> draft) {
     // As shipped the app contacts nobody, and need not pay for starting the library.
     if (!multi_) {
         multi_ = std::make_unique<Multi>();
     }
-    auto exchange = std::make_shared<Exchange>(*this, std::move(request));
+    auto exchange = std::make_shared<Exchange>(*this, std::move(request), std::move(draft));
     exchange->reply = std::move(reply);
     exchange->scope = std::move(scope);
     if (curl_multi_add_handle(multi_->handle.get(), exchange->transfer.handle()) != CURLM_OK) {
@@ -82,7 +83,10 @@ void HttpTransport::report(Exchange& exchange) {
     if (!exchange.active || !exchange.result) {
         return;
     }
-    const auto failure = transfer.failure(*exchange.result);
+    auto failure = transfer.failure(*exchange.result);
+    if (!failure) {
+        failure = transfer.keep();
+    }
     exchange.active = false;
     remove(exchange);
     exchange.scope->run(

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class FileDraft;
 class Scope;
 
 /// The requests of the whole app that are under way. Nothing blocks: the loop polls it on every turn.
@@ -20,8 +21,10 @@ public:
     /// Trusts the authorities of this PEM text in place of the system's.
     void trustOnly(std::string certificates) { certificates_ = std::move(certificates); }
 
-    /// `reply` is called inside `scope`.
-    Connection start(HttpRequest request, Reply<std::string> reply, std::shared_ptr<Scope> scope);
+    /// `reply` is called inside `scope`. With a `draft`, the answer goes into it and the body is empty; the
+    /// draft is committed before `reply.done`.
+    Connection start(HttpRequest request, Reply<std::string> reply, std::shared_ptr<Scope> scope,
+                     std::unique_ptr<FileDraft> draft = nullptr);
 
     bool busy() const { return !exchanges_.empty(); }
     /// Moves every request on, and reports progress and results.

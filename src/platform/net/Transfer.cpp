@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <new>
+
 namespace platform {
 namespace {
 
@@ -12,7 +14,8 @@ constexpr long SILENCE_SECONDS = 60;
 
 } // namespace
 
-Transfer::Transfer(HttpRequest request, const std::string& certificates) : request_(std::move(request)) {
+Transfer::Transfer(HttpRequest request, const std::string& certificates, std::unique_ptr<FileDraft> draft)
+    : request_(std::move(request)), draft_(std::move(draft)) {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
     const bool secure = common::toLower(request_.url).starts_with("https:");
 
@@ -55,29 +58,69 @@ double Transfer::total() const {
 }
 
 std::optional<Failure> Transfer::failure(CURLcode result) const {
-    // The query may hold an e-mail address or a key, and failures get logged.
-    const std::string place = request_.url.substr(0, request_.url.find('?'));
+    if (result == CURLE_WRITE_ERROR && !keepingFailed_.empty()) {
+        return Failure{fmt::format("{}: {}", place(), keepingFailed_)};
+    }
     if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
-        return Failure{fmt::format("{}: the answer is longer than {} bytes", place, request_.mostBytes)};
+        return Failure{fmt::format("{}: the answer is longer than {} bytes", place(), request_.mostBytes)};
     }
     if (result != CURLE_OK) {
-        return Failure{fmt::format("{}: {}", place, curl_easy_strerror(result))};
+        return Failure{fmt::format("{}: {}", place(), curl_easy_strerror(result))};
     }
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
-        return Failure{fmt::format("{}: the server answered {}", place, status), static_cast<int>(status)};
+        return Failure{fmt::format("{}: the server answered {}", place(), status), static_cast<int>(status)};
     }
     return std::nullopt;
 }
 
+std::optional<Failure> Transfer::keep() {
+    if (draft_) {
+        try {
+            draft_->commit();
+        } catch (const std::exception& error) {
+            return Failure{fmt::format("{}: {}", place(), error.what())};
+        }
+    }
+    return std::nullopt;
+}
+
+void Transfer::noteKeepingFailed(const char* reason) noexcept {
+    try {
+        keepingFailed_ = reason;
+    } catch (...) {
+        // The failure then reads as an answer that is too long.
+    }
+}
+
+// The query may hold an e-mail address or a key, and failures get logged.
+std::string Transfer::place() const {
+    return request_.url.substr(0, request_.url.find('?'));
+}
+
+// Nothing may be thrown through libcurl: whatever goes wrong here ends the transfer as a failure.
 std::size_t Transfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     const std::size_t length = size * count;
-    if (transfer.body_.size() + length > transfer.request_.mostBytes) {
+    if (transfer.received_ + length > transfer.request_.mostBytes) {
         return CURL_WRITEFUNC_ERROR;
     }
-    transfer.body_.append(data, length);
+    try {
+        if (transfer.draft_) {
+            transfer.draft_->append({data, length});
+        } else {
+            transfer.body_.append(data, length);
+        }
+    } catch (const std::bad_alloc&) {
+        std::string().swap(transfer.body_);
+        transfer.noteKeepingFailed("there is not enough memory for the answer");
+        return CURL_WRITEFUNC_ERROR;
+    } catch (const std::exception& error) {
+        transfer.noteKeepingFailed(error.what());
+        return CURL_WRITEFUNC_ERROR;
+    }
+    transfer.received_ += length;
     return length;
 }
 

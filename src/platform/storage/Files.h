@@ -29,6 +29,8 @@ public:
     void remove(std::string_view name) const;
 
 private:
+    friend class FileDraft;
+
     std::string pathOf(std::string_view name) const;
 
     std::string folder_;

@@ -7,8 +7,10 @@
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace host {
 namespace {
@@ -24,11 +26,25 @@ protected:
     }
 
     void begin() {
-        updater.emplace(app.runtime(), "lnm", [this] {
-            ++completions;
-            throw common::Error("The updater ignores this.");
-        });
+        updater.emplace(
+            app.runtime(), "lnm",
+            [this] {
+                ++completions;
+                throw common::Error("The updater ignores this.");
+            },
+            limits);
     }
+
+    /// Lets the network work until `done`, with a frame between turns.
+    void runUntil(const std::function<bool()>& done) {
+        for (int turn = 0; turn < 3000 && !done(); ++turn) {
+            app.system().settle(10);
+            app.frames();
+        }
+        ASSERT_TRUE(done());
+    }
+
+    bool barReaches(double x) { return app.stage().colorAt(117 + x, 770).rgb == 0xFFFFFFU; }
 
     void update() {
         completions = 0;
@@ -57,21 +73,26 @@ protected:
                        .files = {{"dailyLevelSkip.png", test::pngOf(60, 40, {0xFF0000})},
                                  {"dailyLevelBackground.jpg", test::pngOf(600, 1024, {0x0000FF})}},
                        .storageFolder = home.folder()}};
+    DailyLevelLimits limits;
     int completions = 0;
     std::optional<DailyLevelUpdater> updater;
 };
 
-TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTag) {
+TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTagOrIsMissing) {
     for (const auto& [name, bytes] : Texts{{"same", "old"},
                                            {"same.md5", "1"},
                                            {"changed", "old"},
                                            {"changed.md5", "1"},
-                                           {"untagged", "old"}}) {
+                                           {"untagged", "old"},
+                                           {"no tag", "old"},
+                                           {"removed.md5", "5"}}) {
         home.write("files/" + name, bytes);
     }
     serve("", {"<any><file name='same' md5='1'/><file name='changed' md5='2'/><file name='untagged' md5='3'/>"
-               "<file name='no tag'/><file name='deep/new one' md5='4' size='many'/></any>"});
-    for (const auto* name : {"same", "changed", "untagged", "no tag", "deep/new one"}) {
+               "<file name='no tag'/><file name='deep/new one' md5='4' size='many'/>"
+               "<file name='removed' md5='5'/><file name='never stored'/></any>"});
+    for (const auto* name :
+         {"same", "changed", "untagged", "no tag", "deep/new one", "removed", "never stored"}) {
         serve(name, {"new"});
     }
     update();
@@ -82,8 +103,13 @@ TEST_F(DailyLevelUpdaterTest, DownloadsWhatHasAnotherTag) {
                                {"files/changed.md5", "2"},
                                {"files/untagged", "new"},
                                {"files/untagged.md5", "3"},
+                               {"files/no tag", "old"},
                                {"files/deep/new one", "new"},
-                               {"files/deep/new one.md5", "4"}}));
+                               {"files/deep/new one.md5", "4"},
+                               {"files/removed", "new"},
+                               {"files/removed.md5", "5"},
+                               {"files/never stored", "new"},
+                               {"files/never stored.md5", ""}}));
 }
 
 TEST_F(DailyLevelUpdaterTest, AFailedDownloadLeavesTheOldFileAndItsTag) {
@@ -166,6 +192,82 @@ TEST_F(DailyLevelUpdaterTest, ShowsTheMeanProgressAndASkipKeepsWhatHasCome) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(app.stage().numChildren(), 0U);
     EXPECT_THAT(stored(), ElementsAre(Key("files/quick"), Key("files/quick.md5")));
+}
+
+/// What the process holds in memory now.
+std::size_t residentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(DailyLevelUpdaterTest, DownloadsOneFileAfterTheOtherStraightOntoTheDisk) {
+    constexpr std::size_t LENGTH = 48 * 1024 * 1024;
+    serve("", {"<files><file name='first' md5='1'/><file name='second' md5='1'/><file name='third' md5='1'/>"
+               "</files>"});
+    serve("first", {.body = "held", .delivery = Delivery::Held});
+    serve("second", {.delivery = Delivery::Made, .length = LENGTH});
+    serve("third", {.delivery = Delivery::Made, .length = LENGTH});
+    begin();
+    runUntil([&] { return server.requests().size() == 2; });
+    app.system().settle(100);
+    EXPECT_EQ(server.requests().size(), 2U) << "the second file was asked for before the first had come";
+
+    server.release();
+    const std::size_t before = residentBytes();
+    std::size_t most = before;
+    runUntil([&] {
+        most = std::max(most, residentBytes());
+        return completions > 0;
+    });
+    EXPECT_LT(most - before, LENGTH / 2) << "a body was held in memory";
+    EXPECT_EQ(home.read("files/first"), "held");
+    EXPECT_EQ(std::filesystem::file_size(home.path("files/second")), LENGTH);
+    EXPECT_EQ(std::filesystem::file_size(home.path("files/third")), LENGTH);
+    EXPECT_EQ(home.read("files/third.md5"), "1");
+    EXPECT_EQ(app.stage().numChildren(), 0U);
+}
+
+TEST_F(DailyLevelUpdaterTest, FetchesNoMoreThanTheUpdateAndEachFileMay) {
+    limits.largestFile = 64;
+    limits.mostBytes = 100;
+    serve("", {"<files><file name='huge' md5='1'/><file name='a' md5='1'/><file name='b' md5='1'/>"
+               "<file name='c' md5='1'/><file name='d' md5='1'/></files>"});
+    serve("huge", {.delivery = Delivery::Made, .length = 1000});
+    serve("a", {std::string(60, 'a')});
+    serve("b", {std::string(60, 'b')});
+    serve("c", {std::string(30, 'c')});
+    serve("d", {.body = std::string(50, 'd'), .delivery = Delivery::Chunked});
+    update();
+
+    EXPECT_EQ(stored(), (Texts{{"files/a", std::string(60, 'a')},
+                               {"files/a.md5", "1"},
+                               {"files/c", std::string(30, 'c')},
+                               {"files/c.md5", "1"}}));
+}
+
+TEST_F(DailyLevelUpdaterTest, ADownloadThatStallsFailsAndTheNextGoesOn) {
+    home.write("files/slow", "old");
+    home.write("files/slow.md5", "1");
+    serve("", {"<files><file name='slow' md5='2'/><file name='next' md5='2'/></files>"});
+    serve("slow", {.body = std::string(1000, 'n'), .delivery = Delivery::Stalls});
+    serve("next", {"new"});
+    begin();
+    // Half of one file of two: a quarter of the bar.
+    runUntil([&] { return barReaches(60); });
+
+    app.advance(limits.stallTime / 2);
+    app.system().settle(100);
+    EXPECT_EQ(completions, 0);
+    EXPECT_THAT(server.requests("/daily_level/lnm/next"), IsEmpty());
+
+    app.advance(limits.stallTime);
+    runUntil([&] { return completions > 0; });
+    EXPECT_EQ(
+        stored(),
+        (Texts{
+            {"files/slow", "old"}, {"files/slow.md5", "1"}, {"files/next", "new"}, {"files/next.md5", "2"}}));
 }
 
 } // namespace

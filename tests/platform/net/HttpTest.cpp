@@ -2,6 +2,10 @@
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -55,6 +59,26 @@ TEST_F(HttpTest, AnythingButAWholeGoodAnswerIsAFailure) {
         EXPECT_THAT(outcome, StartsWith("failed: ")) << url;
         EXPECT_THAT(outcome, testing::Not(HasSubstr("private")));
     }
+}
+
+TEST_F(HttpTest, AnAnswerThatMemoryCannotHoldFailsAndTheAppGoesOn) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process where memory runs out, as it is meant to";
+#endif
+#endif
+    constexpr std::size_t VAST = 1UL << 30;
+    server.on("/vast", {.delivery = Delivery::Made, .length = VAST});
+    const auto fetchWithLittleMemory = [&] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const auto room = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + (192UL << 20));
+        const rlimit tight{room, room};
+        setrlimit(RLIMIT_AS, &tight);
+        const std::string outcome = fetch({.url = server.url("vast"), .mostBytes = VAST});
+        std::exit(outcome.ends_with("there is not enough memory for the answer") ? 0 : 1);
+    };
+    EXPECT_EXIT(fetchWithLittleMemory(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpTest, ALineBreakNeverAddsAHeader) {

@@ -7,49 +7,66 @@
 
 namespace host {
 
-namespace {
+DailyLevelFileLoader::DailyLevelFileLoader(platform::Runtime& runtime, Entry entry, double stallTime,
+                                           std::function<void()> ended)
+    : runtime_(runtime), entry_(std::move(entry)), stallTime_(stallTime), ended_(std::move(ended)) {}
 
-constexpr std::size_t LARGEST_FILE = 256 * 1024 * 1024UL;
-
-} // namespace
-
-DailyLevelFileLoader::DailyLevelFileLoader(platform::Runtime& runtime, Entry entry)
-    : runtime_(runtime), entry_(std::move(entry)) {}
-
-void DailyLevelFileLoader::startDownload(const std::string& remoteAddress, const std::string& localFile) {
+void DailyLevelFileLoader::startDownload(const std::string& remoteAddress, const std::string& localFile,
+                                         std::size_t mostBytes) {
     if (downloading()) {
         return;
     }
-    request_ = runtime_.http().send(
-        {.url = remoteAddress, .mostBytes = LARGEST_FILE},
+    started_ = true;
+    request_ = runtime_.http().download(
+        {.url = remoteAddress, .mostBytes = mostBytes}, FileStorage(runtime_).getStorageDirectory(),
+        localFile,
         {
-            .done = [this, localFile](const std::string& bytes) { store(localFile, bytes); },
-            .failed = [this](const auto&) { progress_ = 1; },
+            .done = [this, localFile](std::size_t length) { store(localFile, length); },
+            .failed = [this](const auto&) { end(); },
             .progress = [this](double loaded, double total) { onProgress(loaded, total); },
         });
+    watchForStall();
 }
 
 void DailyLevelFileLoader::cancel() {
     request_.cancel();
+    stall_.cancel();
 }
 
 void DailyLevelFileLoader::onProgress(double loaded, double total) {
+    received_ = static_cast<std::size_t>(loaded);
     const double expected = total > 0 ? total : entry_.size;
     if (expected > 0) {
         progress_ = loaded / expected;
     }
+    watchForStall();
 }
 
-void DailyLevelFileLoader::store(const std::string& localFile, const std::string& bytes) {
-    progress_ = 1;
+void DailyLevelFileLoader::watchForStall() {
+    // A server that stops sending would otherwise hold the update, and the player behind it, for long.
+    stall_ = runtime_.scheduler().after(stallTime_, [this] {
+        request_.cancel();
+        end();
+    });
+}
+
+void DailyLevelFileLoader::store(const std::string& localFile, std::size_t length) {
+    received_ = length;
     try {
         // The tag comes last: whatever goes wrong before it, the next update fetches the file again.
-        const auto& storage = FileStorage(runtime_).getStorageDirectory();
-        storage.write(localFile, bytes);
-        storage.write(tagFileOf(localFile), entry_.md5);
+        FileStorage(runtime_).getStorageDirectory().write(tagFileOf(localFile), entry_.md5);
         complete_ = true;
     } catch (const common::Error& error) {
         runtime_.log().error(error.what());
+    }
+    end();
+}
+
+void DailyLevelFileLoader::end() {
+    progress_ = 1;
+    stall_.cancel();
+    if (ended_) {
+        ended_();
     }
 }
 

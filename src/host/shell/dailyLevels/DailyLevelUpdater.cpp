@@ -16,9 +16,10 @@
 namespace host {
 
 DailyLevelUpdater::DailyLevelUpdater(platform::Runtime& runtime, const std::string& channelName,
-                                     std::function<void()> completion)
+                                     std::function<void()> completion, const DailyLevelLimits& limits)
     : runtime_(runtime),
       completion_(std::move(completion)),
+      limits_(limits),
       folderAddress_(runtime.descriptor().deployment("gameDataServer") + "daily_level/" + channelName + "/"),
       screen_(runtime.stage().add<DailyLevelUpdaterUI>(runtime)) {
     connections_ += screen_->skipped.connect([this] { finish(); });
@@ -39,20 +40,44 @@ void DailyLevelUpdater::onIndex(const std::string& text) {
         index = common::XmlDocument::parse(text, "daily level index");
     } catch (const common::Error& error) {
         runtime_.log().error(error.what());
+        finish();
+        return;
     }
+    phase_ = Phase::Downloading;
     for (const auto file : index.root().children("file")) {
         downloadIfOutdated({common::attribute(file, "name"), common::attribute(file, "md5"),
                             common::parseInteger(common::attribute(file, "size")).value_or(0)});
     }
+    // One at a time: an index may list many large files, and each goes on from where the last one ended.
+    startNextDownload();
     connections_ += runtime_.scheduler().onFrame([this] { followDownloads(); });
     followDownloads();
 }
 
 void DailyLevelUpdater::downloadIfOutdated(const DailyLevelFileLoader::Entry& entry) {
-    if (platform::Files::isValidName(entry.name) && storedTag(entry.name) != entry.md5) {
-        downloads_.emplace_back(runtime_, entry)
-            .startDownload(folderAddress_ + common::encodeComponent(entry.name, "/"), entry.name);
+    if (!platform::Files::isValidName(entry.name)) {
+        return;
     }
+    // A stored copy that would not load is removed by whoever tried it: fetching it again is what mends it.
+    const bool missing = !FileStorage(runtime_).getStorageDirectory().exists(entry.name);
+    if (missing || storedTag(entry.name) != entry.md5) {
+        downloads_.emplace_back(runtime_, entry, limits_.stallTime, [this] { startNextDownload(); });
+    }
+}
+
+void DailyLevelUpdater::startNextDownload() {
+    const auto next = std::ranges::find(downloads_, false, &DailyLevelFileLoader::started);
+    if (next == downloads_.end()) {
+        return;
+    }
+    std::size_t spent = 0;
+    for (const auto& download : downloads_) {
+        spent += download.received();
+    }
+    const std::size_t left = limits_.mostBytes - std::min(spent, limits_.mostBytes);
+    const auto& name = next->entry().name;
+    next->startDownload(folderAddress_ + common::encodeComponent(name, "/"), name,
+                        std::min(left, limits_.largestFile));
 }
 
 std::string DailyLevelUpdater::storedTag(const std::string& name) const {
@@ -84,6 +109,10 @@ void DailyLevelUpdater::cleanUp() {
 }
 
 void DailyLevelUpdater::finish() {
+    if (phase_ == Phase::Done) {
+        return;
+    }
+    phase_ = Phase::Done;
     cleanUp();
     try {
         std::exchange(completion_, nullptr)();
