@@ -22,6 +22,7 @@ constexpr const char* CATALOGUE = R"(<catalogue><theme name="shapes">
     <prop name="Circus Tent" size="60"><path d="M0 100V50L50 0l50 50v50z" fill="#f00"/></prop>
     <prop name="Oar" size="100" long=""><path d="M0 100L100 0" stroke="#f00" stroke-width="8"/></prop>
     <prop name="Moth" size="60"><path d="M0 0l100 100V0L0 100z" fill="#999"/></prop>
+    <prop name="Leaf" size="60" color="#888"><path d="M50 0c40 30 40 70 0 100c-40-30-40-70 0-100z" fill="currentColor"/></prop>
   </theme></catalogue>)";
 
 class SceneTest : public test::ContentFixture {
@@ -100,9 +101,9 @@ TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
     EXPECT_EQ(Image::fromPng(unzip(app.read("menu.pak"))[1].bytes).box(), (Box{0, 0, 52, 60}));
 
     const Sources sources(content.folder());
-    EXPECT_THAT(
-        usageReport(Catalogue(sources), Workshop(sources, cache, 1).scenes()),
-        testing::AllOf(HasSubstr("Duck 50 (1), Tent 60, "), HasSubstr("hide 2 different props of 9")));
+    EXPECT_THAT(usageReport(Catalogue(sources), Workshop(sources, cache, 1).scenes()),
+                testing::AllOf(HasSubstr("Duck 50 (1), Tent 60, "), HasSubstr("hide 2 different props of 10"),
+                               HasSubstr("Scene 7 hides 2: ")));
 }
 
 TEST_F(SceneTest, PosesPutTheRightPointOfAPropAtItsPosition) {
@@ -166,13 +167,44 @@ TEST_F(SceneTest, OnlyFairPropsAreChosenAndTheyAreSpreadOut) {
     EXPECT_EQ(painting.casting.otherProps, 4U);
 }
 
+TEST_F(SceneTest, EachMeansOfHidingIsAcceptedWhereItHolds) {
+    const std::pair<const char*, Means> cases[] = {
+        // Two fifths behind a beam, with its top and its sides in view.
+        {"<props>Ice Cube* 100 100 hide=tuck</props><rect y='76' width='200' height='50'/>", Means::Tuck},
+        // A blue cube beside a blue ball that is not on the list.
+        {"<props>Ball* 100 100 hide=among; Ice Cube 170 100</props>", Means::Among},
+        // A grey leaf on grey, tinted further into it, whose outline still shows.
+        {"<props>Leaf* 100 100 color=#d0d0d0 hide=blend</props>", Means::Blend},
+        {"<props>Leaf* 300 300 hide=heap; Tent 250 290; Ball 350 300; Orange 300 340; Ice Cube 300 "
+         "250</props>",
+         Means::Heap},
+    };
+    for (const auto& [body, means] : cases) {
+        const Painting painting = paint(body);
+        EXPECT_THAT(painting.casting.faults, testing::IsEmpty()) << body;
+        ASSERT_FALSE(painting.canvas.figures().empty());
+        EXPECT_TRUE(painting.canvas.figures().front().concealment.means.has(means)) << body;
+    }
+}
+
 TEST_F(SceneTest, UnfairHidingIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"<props>Tent* 10 100</props>", ":2: Tent is not wholly inside the scene"},
         {"<props>\n\nTent* 100 100 size=24</props>", ":4: Tent is only 2"},
-        {"<props>Ice Cube* 100 100</props><rect y='76' width='200' height='50'/>", "% visible, not 70 %"},
-        {"<props>Ice Cube* 100 100; Ball 115 110</props>", "% visible, not 70 %"},
+        {"<props>Ice Cube* 100 100</props><rect y='66' width='200' height='50'/>", "% visible, not 50 %"},
+        {"<props>Ice Cube* 100 100; Ball 110 110</props>", "% visible, not 50 %"},
+        // Half of an oar shows, but not its blade nor its grip.
+        {"<props>Oar* 300 200</props><rect x='215' y='150' width='48' height='100'/>"
+         "<rect x='338' y='150' width='48' height='100'/>",
+         "of its 8 tips, not 50 % and 4"},
+        {"<rect width='200' height='200' fill='#111'/><props>Tent* 100 100</props>", "Tent is in the dark"},
         {"<props>Moth* 100 100</props>", "Moth can hardly be told from what is behind it"},
+        {"<props>Tent* 100 100 hide=tuck</props>",
+         "Tent is not hidden by \"tuck\": nothing stands before it"},
+        {"<props>Tent* 100 100 hide=among; Ball 170 100</props>",
+         "nothing near it has its outline or its colour"},
+        {"<props>Tent* 100 100 hide=blend</props>", "it stands out from its surroundings"},
+        {"<props>Tent* 100 100 hide=heap; Ball 170 100</props>", "it does not lie among other things"},
         {"<props>Tent* 100 100\nTent 300 100 turn=45</props>", "Tent could be taken for the Tent of line 3"},
         {"<props>Tent* 100 100; Circus Tent 300 100</props>", "Tent could be taken for the Circus Tent"},
         {"<props>Icicle* 100 100; Ice Cube 300 100</props>", "Icicle could be taken for the Ice Cube"},
@@ -185,18 +217,20 @@ TEST_F(SceneTest, UnfairHidingIsRefused) {
          "has 1 characters, and needs 0"},
     };
     for (const auto& [body, fault] : cases) {
-        EXPECT_THAT(paint(body).casting.faults, ElementsAre(HasSubstr(fault)));
+        EXPECT_THAT(paint(body).casting.faults, ElementsAre(HasSubstr(fault))) << body;
     }
 }
 
 TEST_F(SceneTest, SlipsInAListAreReportedTogether) {
     EXPECT_EQ(errorOf([&] {
-                  paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>");
+                  paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>\n"
+                        "<props>Ball 1 1 hide=tuck,bury</props>");
               }),
               "scenes/7/scene.xml:2: the catalogue has no \"Tents\"\n"
               "scenes/7/scene.xml:3: Ball needs an x and a y in or near the scene\n"
               "scenes/7/scene.xml:4: Ball: there is no option \"flop\"\n"
-              "scenes/7/scene.xml:4: \"many\" needs spread=WIDTH,HEIGHT");
+              "scenes/7/scene.xml:4: \"many\" needs spread=WIDTH,HEIGHT\n"
+              "scenes/7/scene.xml:5: there is no way of hiding \"bury\"; there are tuck, among, blend, heap");
 }
 
 TEST_F(SceneTest, AFaultySceneCanBePreviewedButNotInstalledAndAnEditToAPropReachesIt) {

@@ -33,6 +33,17 @@ void markFindable(cairo_t* pen, const Figure& figure, double density) {
     drawLabel(pen, box.left / density, box.top / density - 2, figure.name);
 }
 
+/// One line with what the rules measured of it.
+std::string describeHiding(const Figure& figure) {
+    const Concealment& hidden = figure.concealment;
+    return fmt::format(
+        "  {:<22} line {:<4} {:>3.0f} % seen, edge {:>3.0f} %, {} tips, luminance {:.2f}, contrast "
+        "{:.2f}: {}{}\n",
+        figure.name, figure.location.line, hidden.visible * 100, hidden.edgeShown * 100, hidden.tipsShown,
+        figure.luminance, figure.contrast, hidden.means.text(),
+        figure.placement->means.empty() ? "" : fmt::format(" (asked: {})", figure.placement->means.text()));
+}
+
 } // namespace
 
 Preview previewScene(const std::string& name, const Sources& sources, const Cache& cache) {
@@ -52,17 +63,19 @@ Preview previewScene(const std::string& name, const Sources& sources, const Cach
     cairo_scale(pen.get(), ZOOM, ZOOM);
     drawGrid(pen.get());
     std::vector<std::string> findables;
+    std::string hiding;
     for (const Figure& figure : painting.canvas.figures()) {
         if (figure.role == Figure::Role::Findable) {
             markFindable(pen.get(), figure, scene->density);
             findables.push_back(figure.name);
+            hiding += describeHiding(figure);
         }
     }
 
-    std::string report =
-        fmt::format("To find ({}): {}\nSpare ({}): {}\nOther props: {}\nPassed over: {}\n", findables.size(),
-                    fmt::join(findables, ", "), casting.spare.size(), fmt::join(casting.spare, ", "),
-                    casting.otherProps, fmt::join(casting.passedOver, "; "));
+    std::string report = fmt::format(
+        "To find ({}): {}\nSpare ({}): {}\nOther props: {}\nPassed over: {}\nHow each hides:\n{}",
+        findables.size(), fmt::join(findables, ", "), casting.spare.size(), fmt::join(casting.spare, ", "),
+        casting.otherProps, fmt::join(casting.passedOver, "; "), hiding);
     for (const std::string& fault : casting.faults) {
         report += fault + "\n";
     }

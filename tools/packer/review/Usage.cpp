@@ -1,10 +1,17 @@
 #include "packer/review/Usage.h"
 
+#include "common/Strings.h"
 #include "packer/scene/Catalogue.h"
 
 #include <fmt/format.h>
 
 namespace packer {
+namespace {
+
+/// A name that is to be found in more scenes than this grows stale.
+constexpr int MOST_SCENES = 6;
+
+} // namespace
 
 std::string usageReport(const Catalogue& catalogue, const std::vector<PackedScene>& scenes) {
     std::map<std::string, int> uses;
@@ -24,8 +31,34 @@ std::string usageReport(const Catalogue& catalogue, const std::vector<PackedScen
     for (const auto& [theme, entries] : themes) {
         report += fmt::format("{}: {}\n", theme, fmt::join(entries, ", "));
     }
-    return report + fmt::format("{} scenes hide {} different props of {}.\n", scenes.size(), uses.size(),
-                                catalogue.props().size());
+    report += fmt::format("{} scenes hide {} different props of {}.\n", scenes.size(), uses.size(),
+                          catalogue.props().size());
+    std::vector<std::string> common;
+    for (const auto& [name, count] : uses) {
+        if (count > MOST_SCENES) {
+            common.push_back(fmt::format("{} ({})", name, count));
+        }
+    }
+    if (!common.empty()) {
+        report +=
+            fmt::format("To be found in more than {} scenes: {}\n", MOST_SCENES, fmt::join(common, ", "));
+    }
+    for (const PackedScene& scene : scenes) {
+        std::map<std::string, int> ways;
+        for (const auto& [name, means] : scene.hiding) {
+            for (const std::string& way : common::split(means, ',')) {
+                ++ways[std::string(common::trim(way))];
+            }
+        }
+        std::vector<std::string> counts;
+        counts.reserve(ways.size());
+        for (const auto& [way, count] : ways) {
+            counts.push_back(fmt::format("{} {}", way, count));
+        }
+        report +=
+            fmt::format("Scene {} hides {}: {}\n", scene.name, scene.hiding.size(), fmt::join(counts, ", "));
+    }
+    return report;
 }
 
 } // namespace packer

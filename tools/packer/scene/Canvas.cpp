@@ -21,11 +21,15 @@ void Canvas::add(Figure figure, const Layer& body) {
     figure.seen = figure.outline;
     figure.bounds = inkBox(body, 0.25F);
     double difference = 0;
+    Colour total;
     forEachPixel(body.box().within(background_.box()), [&](int x, int y) {
         const Colour gap = body(x, y).colour + background_(x, y).colour * -body(x, y).alpha;
         difference += std::max({std::abs(gap.red), std::abs(gap.green), std::abs(gap.blue)});
+        total = total + body(x, y).colour;
     });
-    figure.contrast = difference / sum(figure.outline);
+    const double area = sum(figure.outline);
+    figure.contrast = difference / area;
+    figure.colour = total * float(1 / area);
     figures_.push_back(std::move(figure));
 }
 

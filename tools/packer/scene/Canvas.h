@@ -5,6 +5,17 @@
 
 namespace packer {
 
+/// How a prop that may be asked for is hidden, as the rules of fairness measured it.
+struct Concealment {
+    /// The share of its outline that nothing covers.
+    double visible = 1;
+    /// The share of the edge of its outline that shows.
+    double edgeShown = 1;
+    /// How many of the eight tips of its outline show.
+    int tipsShown = 8;
+    MeansSet means;
+};
+
 /// Something in a scene that may become a picture of its own.
 struct Figure {
     enum class Role { Background, Findable, Character, Layer };
@@ -23,6 +34,12 @@ struct Figure {
     Box bounds;
     /// The mean difference from what is behind it, from 0 to 1.
     double contrast = 0;
+    /// Its mean colour as it is painted.
+    Colour colour;
+    /// The mean luminance of it and what lies round it in the finished scene, from 0 to 1.
+    double luminance = 0;
+    /// For the props that were weighed as findables.
+    Concealment concealment;
 
     double visibleShare() const { return sum(seen) / sum(outline); }
 };

@@ -17,7 +17,7 @@ std::size_t countOf(const std::vector<Figure>& figures, Figure::Role role) {
     return std::size_t(std::ranges::count(figures, role, &Figure::role));
 }
 
-/// Highest for a small prop that is far from those chosen so far.
+/// Highest for a small prop that is far from those chosen so far, and that hides in more ways than one.
 double merit(const Figure& candidate, const std::vector<Figure>& figures) {
     double nearest = SCENE_WIDTH / 4.0;
     for (const Figure& other : figures) {
@@ -26,7 +26,8 @@ double merit(const Figure& candidate, const std::vector<Figure>& figures) {
                                                    other.placement->y - candidate.placement->y));
         }
     }
-    return nearest * std::pow(std::min(1.0, GOOD_SIZE / candidate.placement->size), 3);
+    return nearest * std::pow(std::min(1.0, GOOD_SIZE / candidate.placement->size), 3) *
+           (1 + double(candidate.concealment.means.size()) / 2);
 }
 
 void checkCounts(Casting& casting, const std::vector<Figure>& figures, const Script& script,
@@ -56,7 +57,8 @@ Casting Casting::choose(std::vector<Figure>& figures, const Script& script, cons
         if (!figure.placement || figure.placement->hiding == Hiding::Never) {
             continue;
         }
-        const auto objection = fairness.objectionTo(figure);
+        figure.concealment = fairness.measure(figure);
+        const auto objection = fairness.objectionTo(figure, figure.concealment);
         if (figure.placement->hiding == Hiding::Always) {
             figure.role = Figure::Role::Findable;
             if (objection) {

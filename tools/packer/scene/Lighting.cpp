@@ -93,12 +93,14 @@ void Lighting::light(Layer& layer, float leastBrightness, float mostBrightness) 
 }
 
 void Lighting::finish(Layer& layer) const {
-    forEachPixel(layer.box().within(light_.box()), [&](int x, int y) {
-        Pixel& pixel = layer(x, y);
-        const Colour glow = toPixel(glow_.row(y)[x]).colour;
-        const Colour screened = pixel.colour + glow * (Colour::grey(pixel.alpha) + pixel.colour * -1);
-        pixel.colour = screened * (1 + 0.025F * grain_(x, y));
-    });
+    forEachPixel(layer.box().within(light_.box()),
+                 [&](int x, int y) { layer(x, y) = finished(layer(x, y), x, y); });
+}
+
+Pixel Lighting::finished(Pixel pixel, int x, int y) const {
+    const Colour glow = toPixel(glow_.row(y)[x]).colour;
+    const Colour screened = pixel.colour + glow * (Colour::grey(pixel.alpha) + pixel.colour * -1);
+    return {screened * (1 + 0.025F * grain_(x, y)), pixel.alpha};
 }
 
 Layer Lighting::waver(const Layer& layer) const {

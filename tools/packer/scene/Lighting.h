@@ -18,6 +18,8 @@ public:
     void lightProp(Layer& layer) const;
     /// Adds what lies over everything: the glow in the air and the grain of the paint.
     void finish(Layer& layer) const;
+    /// The pixel at that place as `finish` leaves it.
+    Pixel finished(Pixel pixel, int x, int y) const;
     /// Bends ruled edges a little, as a hand would.
     Layer waver(const Layer& layer) const;
 

@@ -1,5 +1,6 @@
 #include "packer/scene/PackedScene.h"
 
+#include "common/Strings.h"
 #include "packer/install/Cache.h"
 #include "packer/scene/Painter.h"
 
@@ -21,7 +22,7 @@ Box frameOf(const Figure& figure, const Box& scene, int density) {
     return {down(ink.left), down(ink.top), down(ink.right + density - 1), down(ink.bottom + density - 1)};
 }
 
-/// The files that the cache keeps: the items, the overview, then the pictures.
+/// The files that the cache keeps: the items, the overview, how the findables hide, then the pictures.
 std::vector<NamedBytes> paintFiles(const Script& script, const ScenePlan& plan, const Cache& cache) {
     const Painting painting = Painter::paint(script, plan, cache);
     if (!painting.casting.faults.empty()) {
@@ -43,9 +44,13 @@ std::vector<NamedBytes> paintFiles(const Script& script, const ScenePlan& plan, 
         {std::string(BACKGROUND) + ".jpg", toImage(background, background.box()).jpeg(BACKGROUND_QUALITY)}};
     std::vector<NamedBytes> layers;
     std::vector<NamedBytes> characters;
+    std::string hiding;
     for (const Figure& figure : painting.canvas.figures()) {
         const Box frame = frameOf(figure, background.box(), plan.density);
         const bool isFindable = figure.role == Figure::Role::Findable;
+        if (isFindable) {
+            hiding += fmt::format("{}\t{}\n", figure.name, figure.concealment.means.text());
+        }
         listItem(figure.name, frame, isFindable ? FINDABLE_TYPE : "decoration");
         auto& list = isFindable ? pictures : figure.role == Figure::Role::Layer ? layers : characters;
         list.push_back({figure.name + ".png",
@@ -57,7 +62,8 @@ std::vector<NamedBytes> paintFiles(const Script& script, const ScenePlan& plan, 
 
     std::vector<NamedBytes> files{
         {"items.xml", scene.items.serialise()},
-        {"overview.png", painting.canvas.flattened().covering(SCENE_WIDTH / 2, SCENE_HEIGHT / 2).png()}};
+        {"overview.png", painting.canvas.flattened().covering(SCENE_WIDTH / 2, SCENE_HEIGHT / 2).png()},
+        {"hiding.txt", hiding}};
     files.insert(files.end(), pictures.begin(), pictures.end());
     files.insert(files.end(), characters.begin(), characters.end());
     return files;
@@ -88,11 +94,17 @@ PackedScene packScene(const ScenePlan& plan, const Sources& sources, const Catal
         unzip(cache.get({PICTURE_CODE, SCENE_CODE, order, script.fingerprint}, [&] {
             return at(script.location, [&] { return zip(paintFiles(script, plan, cache)); });
         }));
-    return {.name = plan.name,
-            .density = plan.density,
-            .items = Element::parse(files[0].bytes, files[0].name),
-            .pictures = {files.begin() + 2, files.end()},
-            .overview = files[1].bytes};
+    PackedScene scene{.name = plan.name,
+                      .density = plan.density,
+                      .items = Element::parse(files[0].bytes, files[0].name),
+                      .pictures = {files.begin() + 3, files.end()},
+                      .overview = files[1].bytes};
+    for (const std::string& line : common::split(files[2].bytes, '\n')) {
+        if (const std::size_t tab = line.find('\t'); tab != std::string::npos) {
+            scene.hiding.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+    }
+    return scene;
 }
 
 } // namespace packer

@@ -20,6 +20,8 @@ struct PackedScene {
     std::vector<NamedBytes> pictures;
     /// A small PNG file of the whole scene.
     std::string overview;
+    /// Each findable's name with the ways in which it hides, as the preview words them.
+    std::vector<std::pair<std::string, std::string>> hiding;
 
     /// The asset key of one of `pictures`. It ends in ".png" whatever the file's format is.
     std::string keyOf(const std::string& file) const;

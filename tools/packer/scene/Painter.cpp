@@ -17,6 +17,9 @@ Painting Painter::paint(const Script& script, const ScenePlan& plan, const Cache
         std::visit([&](const auto& what) { at(what.location, [&] { painter.paint(what); }); }, step);
     }
     Canvas& canvas = painter.canvas_;
+    for (Figure& figure : canvas.figures()) {
+        figure.luminance = painter.luminanceOf(figure);
+    }
     Casting casting = Casting::choose(canvas.figures(), script, plan);
     canvas.settle();
     painter.lighting_.finish(canvas.background());
@@ -102,6 +105,20 @@ void Painter::paint(const Character& character) {
                  .location = character.location,
                  .picture = relief_.shadowOf(body, character.isUnlit ? Pose::Fly : Pose::Stand)},
                 body);
+}
+
+double Painter::luminanceOf(const Figure& figure) const {
+    // The thing over the set, within half its size round it: a bright thing in a dark corner is as hard to
+    // make out as a dark one.
+    const Box& bounds = figure.bounds;
+    const Box place = bounds.grown(std::max(bounds.width(), bounds.height()) / 2).within(scratch_.box());
+    const Layer& background = canvas_.background();
+    double total = 0;
+    forEachPixel(place, [&](int x, int y) {
+        const Pixel pixel = lighting_.finished(figure.picture.at(x, y).over(background(x, y)), x, y);
+        total += pixel.colour.luminance();
+    });
+    return place.empty() ? 0 : total / (double(place.width()) * place.height());
 }
 
 Layer Painter::render(const Piece& piece) {

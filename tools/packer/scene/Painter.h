@@ -28,6 +28,8 @@ private:
     void paint(const Placement& placement);
     void paint(const Character& character);
     Layer render(const Piece& piece);
+    /// Of what shows of it, once the scene is finished.
+    double luminanceOf(const Figure& figure) const;
 
     const ScenePlan& plan_;
     const Cache& cache_;

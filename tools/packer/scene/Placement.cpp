@@ -48,6 +48,7 @@ Placement readOne(PropLine& line, const Element& list, const Catalogue& catalogu
                         .turn = line.takeNumber("turn", 0),
                         .hue = line.takeNumber("hue", 0),
                         .colour = line.take("color").value_or(""),
+                        .means = MeansSet::parse(line.take("hide").value_or("")),
                         .location = line.location};
     if (!placement.colour.empty()) {
         placement.colour = Colour::parse(placement.colour).text();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packer/scene/Means.h"
 #include "packer/source/Element.h"
 
 namespace packer {
@@ -46,6 +47,8 @@ struct Placement {
     /// Degrees round the colour wheel.
     double hue = 0;
     std::string colour;
+    /// The ways in which the scene means it to be hidden, which the rules check; empty leaves it to them.
+    MeansSet means;
     Location location;
 };
 

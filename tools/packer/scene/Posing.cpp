@@ -132,16 +132,21 @@ Layer hanger(const Placement& placement, int density) {
 }
 
 void blendIn(Layer& body, const Placement& placement, Colour surroundings) {
+    // A prop that is to hide by its colour takes on more of its surroundings, but keeps enough of its own for
+    // its outline to stay clear.
+    const bool isBlended = placement.means.has(Means::Blend);
     // Only the hue of the surroundings tints the prop, not their brightness.
-    const Colour tint = mix(
-        Colour::grey(1), (surroundings + Colour::grey(0.1F)) * (1 / (surroundings.luminance() + 0.1F)), 0.2F);
+    const Colour tint =
+        mix(Colour::grey(1), (surroundings + Colour::grey(0.1F)) * (1 / (surroundings.luminance() + 0.1F)),
+            isBlended ? 0.4F : 0.2F);
+    const float taken = isBlended ? 0.25F : 0.1F;
     const Box box = body.box();
     const bool isGrounded = placement.pose == Pose::Stand || placement.pose == Pose::Lean;
     forEachPixel(box, [&](int x, int y) {
         Pixel& pixel = body(x, y);
         Colour colour = placement.hue == 0 ? pixel.colour : turnHue(pixel.colour, placement.hue);
         colour = mix(colour, Colour::grey(colour.luminance()), 0.13F) * tint;
-        colour = mix(colour, surroundings * pixel.alpha, 0.1F);
+        colour = mix(colour, surroundings * pixel.alpha, taken);
         const float lowness = float(y - box.top) / float(box.height());
         pixel.colour = colour * (1 - (isGrounded ? 0.22F : 0.1F) * lowness * lowness);
     });
