@@ -106,6 +106,32 @@ TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
                                HasSubstr("Scene 7 hides 2: ")));
 }
 
+TEST_F(SceneTest, AnEntryWithOnlyTakesJustTheScenesThatItLists) {
+    content.write("scenes/plan.xml", R"(<plan items="1"><scene name="7"/><scene name="8"/></plan>)");
+    setScene("<props>Duck 300 380</props>");
+    content.write("scenes/8/scene.xml", content.read("scenes/7/scene.xml"));
+    content.write("short.xml", "<scenes><sceneItems only='8'/><levelOrder/><sceneItems/></scenes>");
+    content.write("install/main.xml", R"(<install><scenePacks file="short/*.pak" main="AssetEmbed*" only="8"/>
+        <file path="scenes.xml" source="short.xml"/>
+        <module file="menu.pak"><thumbnails key="thumbs/0.png" width="26" height="30" only="8"/></module>
+        </install>)");
+    install();
+
+    EXPECT_FALSE(app.exists("short/7.pak"));
+    EXPECT_EQ(Element::parse(unzip(app.read("short/8.pak"))[0].bytes, "module.xml").get("main"),
+              "AssetEmbed8");
+    std::vector<std::string> document;
+    for (const Element& child : Element::parse(app.read("scenes.xml"), "scenes.xml").children) {
+        document.push_back(child.name + child.get("name"));
+    }
+    EXPECT_THAT(document, ElementsAre("scene8", "levelOrder", "scene7", "scene8"));
+    std::vector<std::string> thumbnails;
+    for (const Element& asset : Element::parse(unzip(app.read("menu.pak"))[0].bytes, "module.xml").children) {
+        thumbnails.push_back(asset.get("key"));
+    }
+    EXPECT_THAT(thumbnails, ElementsAre("thumbs/0.png"));
+}
+
 TEST_F(SceneTest, PosesPutTheRightPointOfAPropAtItsPosition) {
     const Painting painting = paint(R"(<props>Tent* 100 100; Ball* 200 110 hang=30; Moth* 300 120 pin
         Oar* 400 130; Oar* 500 300 stand; Ice Cube* 100 600; Ice Cube* 300 700 float size=50</props>)");

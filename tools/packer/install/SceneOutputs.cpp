@@ -57,13 +57,16 @@ void addThumbnails(const Element& entry, const Workshop& workshop, ModuleWriter&
 }
 
 void insertSceneItems(Element& document, const Workshop& workshop) {
-    auto place = std::ranges::find(document.children, "sceneItems", &Element::name);
-    if (place == document.children.end()) {
-        return;
-    }
-    place = document.children.erase(place);
-    for (const PackedScene& scene : workshop.scenes()) {
-        place = document.children.insert(place, scene.items) + 1;
+    auto& children = document.children;
+    auto place = children.begin();
+    while ((place = std::ranges::find(place, children.end(), "sceneItems", &Element::name)) !=
+           children.end()) {
+        place->allowOnly("only");
+        const auto scenes = scenesFor(*place, workshop);
+        place = children.erase(place);
+        for (const PackedScene& scene : scenes) {
+            place = children.insert(place, scene.items) + 1;
+        }
     }
 }
 

@@ -17,7 +17,7 @@ std::vector<NamedBytes> scenePacks(const Element& entry, const Workshop& worksho
 /// One small picture for each scene, of the entry's "width" and "height", under its "key".
 void addThumbnails(const Element& entry, const Workshop& workshop, ModuleWriter& writer);
 
-/// Puts one `scene` element for each scene in the place of the document's `sceneItems` child, if it has one.
+/// Puts one `scene` element for each scene in the place of each `sceneItems` child of the document.
 void insertSceneItems(Element& document, const Workshop& workshop);
 
 } // namespace packer
