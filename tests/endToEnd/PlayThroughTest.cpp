@@ -10,6 +10,14 @@ namespace {
 constexpr int LEVEL_COUNT = 37;
 constexpr int LAST_LEVEL = LEVEL_COUNT - 1;
 
+/// Rounds grow over the three days, and most of all from the frozen lake on.
+std::size_t roundOf(int level) {
+    constexpr int SECOND_DAY = 14;
+    constexpr int THIRD_DAY = 26;
+    constexpr int FROZEN_LAKE = 32;
+    return level >= FROZEN_LAKE ? 12 : level >= THIRD_DAY ? 11 : level >= SECOND_DAY ? 10 : 9;
+}
+
 void begin(Player& player, const std::string& mode, int level) {
     player.press("Play");
     player.press(mode);
@@ -22,7 +30,7 @@ void playLevel(Player& player, int level) {
     if (player.sees("Search")) {
         player.press("Search");
     }
-    EXPECT_EQ(player.list().size(), 9u);
+    EXPECT_EQ(player.list().size(), roundOf(level));
     player.findAllListed();
     player.finishLevel();
 }
