@@ -63,7 +63,9 @@ void MenuItem::updateData(common::XmlElement element) {
     pugi::xml_document copy; // The new markup may lie within the old.
     const common::XmlElement markup = copy.append_copy(element);
     common::XmlElement own = myData();
-    own.set_name(markup.name());
+    if (markup) {
+        own.set_name(markup.name()); // Without markup the element keeps only its name, and builds nothing.
+    }
     own.remove_attributes();
     own.remove_children();
     for (const pugi::xml_attribute attribute : markup.attributes()) {

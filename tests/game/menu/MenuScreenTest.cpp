@@ -340,6 +340,9 @@ TEST(MenuScreen, AnEditorCanRebuildReplaceAndHideIt) {
     ASSERT_EQ(menus.screen().menuList().size(), 2U);
     EXPECT_EQ(menus.field().text(), "edited") << "the document keeps the change, in the same place";
     EXPECT_FALSE(menus.services.configuration.document().root().next_sibling()) << "and stays one element";
+    menus.container().updateData({});
+    EXPECT_EQ(menus.container().numChildren(), 0U) << "no markup builds nothing";
+    EXPECT_STREQ(menus.container().myData().name(), "item");
 
     menus.manager->hide();
     EXPECT_FALSE(menus.manager->visible() || menus.screen().active());
