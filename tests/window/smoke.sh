@@ -56,4 +56,8 @@ click_ends_game() {
 }
 await "Quit to end the game" click_ends_game
 wait "$player" || fail "the game ended with status $?"
+# Without a sound card, the one line about it is ours.
+if grep -E '^(ALSA lib|AL lib)' "$work/log" >&2; then
+    fail "the sound libraries wrote lines of their own"
+fi
 echo "smoke: the window opened, showed the title and took a click"

@@ -7,11 +7,33 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
+namespace {
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// On the way to finding that there is no device, the sound libraries write a dozen lines of what they
+/// tried, and the one that the player needs is ours. What the player has set in the environment wins.
+void quietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // ALSA is there only where the sound library was built to use it.
+    using ErrorHandler =
+        void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetErrorHandler = int (*)(ErrorHandler handler);
+    if (const auto setHandler =
+            reinterpret_cast<SetErrorHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaError);
+    }
+}
+
+} // namespace
 
 /// The open device, and the decoded samples of the sounds that it has played and that still exist.
 class AudioDevice::Context {
@@ -25,6 +47,7 @@ public:
                                                     LOOPBACK_RATE,
                                                     0};
         const bool loopback = output == Output::Loopback;
+        quietenSoundLibraries();
         device_.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
         if (device_) {
             context_.reset(alcCreateContext(device_.get(), loopback ? LOOPBACK.data() : nullptr));

@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <memory>
+#include <set>
 
 namespace platform {
 namespace {
@@ -77,6 +78,7 @@ std::vector<ZipEntry> readZip(std::string_view archive, const std::string& fileN
     }
 
     std::vector<ZipEntry> entries;
+    std::set<std::string> names;
     zip_uint64_t room = std::min<zip_uint64_t>(mostBytes, archive.size() * BEST_COMPRESSION);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t declared{};
@@ -87,6 +89,11 @@ std::vector<ZipEntry> readZip(std::string_view archive, const std::string& fileN
         ZipEntry entry{declared.name, std::string(declared.size, '\0')};
         if (!extract(zip.get(), index, entry.bytes)) {
             throw common::Error(fmt::format("{}: the entry \"{}\" is damaged", fileName, entry.name));
+        }
+        // Which of two files of one name would be read depends on the reader, so neither is.
+        if (!names.insert(entry.name).second) {
+            throw common::Error(
+                fmt::format("{}: the archive holds two files named \"{}\"", fileName, entry.name));
         }
         if (!entry.name.ends_with('/')) {
             entries.push_back(std::move(entry));

@@ -5,7 +5,9 @@
 #include "platform/loop/Log.h"
 #include "platform/modules/Json.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -56,6 +58,11 @@ std::string encode(Value::Map record) {
     return toJson(std::move(record)) + "\n";
 }
 
+/// Whether our rights allow us to read the file, as opposed to its being damaged.
+bool mayRead(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EPERM);
+}
+
 } // namespace
 
 Records::Records(std::string folder, const Log& log) : files_(std::move(folder)), log_(log) {}
@@ -68,6 +75,14 @@ Value::Map Records::load(std::string_view name) const {
     try {
         return decode(files_.read(file));
     } catch (const common::Error& error) {
+        if (!mayRead(files_.folder() + "/" + file)) {
+            // Its owner may give us the right again; setting it aside would lose it.
+            log_.error(fmt::format("{}/{}: the record cannot be read ({}); leaving it as it is, and saving "
+                                   "nothing over it",
+                                   files_.folder(), file, error.what()));
+            forbidden_.insert(file);
+            return {};
+        }
         std::string aside = file + ".unreadable";
         for (int attempt = 2; files_.exists(aside); ++attempt) {
             aside = fmt::format("{}.unreadable{}", file, attempt);
@@ -84,7 +99,12 @@ Value::Map Records::load(std::string_view name) const {
 }
 
 void Records::save(std::string_view name, const Value::Map& record) const {
-    files_.write(fileNameOf(name), encode(record));
+    const std::string file = fileNameOf(name);
+    if (forbidden_.contains(file)) {
+        throw common::Error(
+            fmt::format("{}/{}: not saved over, as we may not read what is there", files_.folder(), file));
+    }
+    files_.write(file, encode(record));
 }
 
 } // namespace platform

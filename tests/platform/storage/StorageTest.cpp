@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -87,6 +88,57 @@ TEST_F(StorageTest, AnUnreadableRecordIsSetAsideAndReported) {
     EXPECT_THAT(reports, testing::HasSubstr("progress.json"));
     EXPECT_EQ(root.read("records/progress.json.unreadable"), "{\"level\":");
     EXPECT_EQ(entriesIn("records"), 2);
+}
+
+/// Takes away the rights to read `path`, also from root, who reads whatever the mode says.
+class Forbidden {
+public:
+    explicit Forbidden(const std::string& path) : path_(path) {
+        std::filesystem::permissions(path_, std::filesystem::perms::none);
+        if (geteuid() == 0) {
+            EXPECT_EQ(setegid(NOBODY), 0);
+            EXPECT_EQ(seteuid(NOBODY), 0);
+        }
+    }
+    Forbidden(const Forbidden&) = delete;
+    Forbidden& operator=(const Forbidden&) = delete;
+    ~Forbidden() {
+        if (getuid() == 0) {
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+        }
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
+    }
+
+private:
+    static constexpr unsigned NOBODY = 65534;
+    std::string path_;
+};
+
+TEST_F(StorageTest, ARecordThatWeMayNotReadIsReportedAndNeitherMovedNorSavedOver) {
+    std::string reports;
+    const auto listener = log.written.connect([&](Log::Channel, std::string_view line) { reports += line; });
+    records.save("progress", {{"level", 7}});
+    records.save("other", {{"level", 1}});
+    // Someone else than the owner must be able to reach the file, to be refused it.
+    for (const std::string& folder : {root.folder(), root.path("records")}) {
+        std::filesystem::permissions(folder, std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
+    }
+    {
+        const Forbidden forbidden(root.path("records/progress.json"));
+        EXPECT_THAT(records.load("progress"), testing::IsEmpty());
+    }
+    EXPECT_THAT(reports, testing::HasSubstr("progress.json: the record cannot be read"));
+    EXPECT_THAT(
+        [&] {
+            records.save("progress", {{"level", 1}});
+        },
+        testing::ThrowsMessage<common::Error>(testing::HasSubstr("not saved over")));
+    EXPECT_EQ(records.load("progress")["level"], Value(7));
+    EXPECT_EQ(entriesIn("records"), 2);
+    EXPECT_NO_THROW(records.save("other", {{"level", 2}}));
 }
 
 } // namespace
