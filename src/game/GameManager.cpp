@@ -3,10 +3,12 @@
 #include "common/Numbers.h"
 #include "game/core/ActionManager.h"
 #include "game/core/AssetLibrary.h"
+#include "game/core/DataXML.h"
 #include "game/core/GameData.h"
 #include "game/core/GameState.h"
 #include "game/core/Services.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
 #include "game/core/assets/PictureWarmup.h"
 #include "game/menu/MenuScreenManager.h"
 #include "platform/Runtime.h"
@@ -16,7 +18,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace game {
 
@@ -246,10 +250,29 @@ void GameManager::packArrived(const std::string& scene, bool loaded) {
 }
 
 void GameManager::warmUp(AwaitingPack awaiting) {
+    std::vector<std::string> pictures = picturesOfMenu(awaiting.menu);
+    std::ranges::copy(services_.assets.picturesOf(AssetLibrary::packFile(awaiting.scene)),
+                      std::back_inserter(pictures));
     entry_ = WarmingUp{
-        std::make_shared<PictureWarmup>(services_.assets, services_.runtime.scheduler(),
-                                        services_.assets.picturesOf(AssetLibrary::packFile(awaiting.scene)),
+        std::make_shared<PictureWarmup>(services_.assets, services_.runtime.scheduler(), std::move(pictures),
                                         [this, menu = std::move(awaiting.menu)] { enterScene(menu); })};
+}
+
+std::vector<std::string> GameManager::picturesOfMenu(const std::string& id) const {
+    const std::string name = services_.state.menuAppend.text() + id;
+    const common::XmlElement menu =
+        common::findChild(services_.configuration.document().root(), "menu", "id", name);
+    std::vector<std::string> keys;
+    for (const common::XmlElement item : menu.children("item")) {
+        if (common::attribute(item, "medium") == "bitmap") {
+            if (const auto key = common::findAttribute(item, "id")) {
+                keys.push_back(services_.utility.replaceText(*key));
+            }
+            keys.push_back(common::attribute(item, "src"));
+            keys.push_back(common::attribute(item, "source"));
+        }
+    }
+    return keys;
 }
 
 void GameManager::enterScene(const std::string& menu) {

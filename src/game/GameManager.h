@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace game {
 
@@ -71,6 +72,8 @@ private:
     void loadPack(const std::string& scene);
     void packArrived(const std::string& scene, bool loaded);
     void warmUp(AwaitingPack awaiting);
+    /// The keys of the pictures that the items of a menu show: it is built in the same frame as the scene.
+    std::vector<std::string> picturesOfMenu(const std::string& id) const;
     void enterScene(const std::string& menu);
     /// Ends the way under way, if any. Its warm-up lets go of its pictures at the end of this turn, when the
     /// scene being entered has taken them.

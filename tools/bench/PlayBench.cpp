@@ -1,5 +1,5 @@
 // The play screen of the shipped game's first level: what a full redraw costs next to a bare loop over its
-// pictures, and the frames of a find, a hint, a pinch and the level's end at 1200 by 2048.
+// pictures, and at 1200 by 2048 the frames of the way into it, a find, a hint, a pinch and the level's end.
 
 #include "bench/BareCairo.h"
 #include "bench/ShippedGame.h"
@@ -24,6 +24,9 @@ constexpr double BONUS_OFFER = 3000;
 constexpr double GLANCE = 500;
 constexpr double PATIENCE = 120'000;
 constexpr double NEXT_LEVEL = 3000;
+constexpr double MENU_CHANGE = 1500;
+constexpr int SCENE_COLUMNS = 6;
+constexpr int SCENE_ROWS = 7;
 
 /// The pictures that show, with their place in the window, in paint order.
 void addShownPictures(const platform::Node& parent, const platform::Matrix& view, BareCairo& bare) {
@@ -117,6 +120,40 @@ void pinchFrames(benchmark::State& state) {
     }
 }
 
+/// From the title through the mode and the scene choice, the loading of the first scene's pack and its story
+/// page, into the play, every frame timed.
+void levelEntryFrames(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        ShippedGame game(LARGE_WINDOW);
+        std::vector<double> times;
+        const auto append = [&](const std::vector<double>& more) {
+            times.insert(times.end(), more.begin(), more.end());
+        };
+        const auto press = [&](const std::string& name) {
+            const platform::Rect button = game.player().boundsOf(name);
+            append(game.frames(MENU_CHANGE, [&] { tapIn(game, button); }));
+        };
+        press("Play");
+        press("Story");
+        const platform::Rect grid = game.player().boundsOf("Scenes");
+        const platform::Rect first = {grid.x, grid.y, grid.width / SCENE_COLUMNS, grid.height / SCENE_ROWS};
+        append(game.frames(GLANCE, [&] { tapIn(game, first); }));
+        for (double waited = 0; !game.player().sees("Scene 1 of"); waited += GLANCE) {
+            if (waited > PATIENCE) {
+                state.SkipWithError("the story page never came");
+                return;
+            }
+            append(game.frames(GLANCE));
+        }
+        press("Search");
+        if (game.player().list().empty()) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        reportFrames(state, times);
+    }
+}
+
 bool floats(ShippedGame& game, const std::string& name) {
     const platform::Value nodes = game.player().execute("tree").member("nodes");
     return std::ranges::any_of(*nodes.list(), [&](const platform::Value& node) {
@@ -171,6 +208,7 @@ void levelEndFrames(benchmark::State& state) {
 }
 
 BENCHMARK(playScreenRedraw)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(levelEntryFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(findFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(hintFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(pinchFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

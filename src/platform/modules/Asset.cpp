@@ -68,6 +68,10 @@ std::string_view Asset::text() const {
     return common::withoutByteOrderMark(bytes());
 }
 
+double Asset::density() const {
+    return file_->density;
+}
+
 std::shared_ptr<Bitmap> Asset::createBitmap() const {
     return decodePicture(bytes(), fileName(), file_->density);
 }

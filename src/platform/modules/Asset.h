@@ -23,6 +23,8 @@ public:
     Kind kind() const;
     const std::string& fileName() const;
     const std::string& bytes() const;
+    /// Of a picture: its pixels to a unit.
+    double density() const;
     /// The bytes as UTF-8, without a byte-order mark.
     std::string_view text() const;
 

@@ -127,6 +127,36 @@ TEST(PictureCodecTest, NamesTheFileThatIsCutOffAnywhere) {
     }
 }
 
+TEST(PictureCodecTest, ReadsJpegsAndPngsInBandsOfRows) {
+    constexpr long long BAND = 200 * 10;
+    const auto translucent = flag();
+    translucent->fillRect({0, 0, 200, 50}, {0x4080FF, 0.5});
+    for (const std::string& bytes : {encodeJpeg(*flag()), encodePng(*translucent)}) {
+        PictureReader reader(bytes, "flag", 2);
+        int steps = 0;
+        while (reader.pixelsLeft() > 0) {
+            EXPECT_EQ(reader.bitmap(), nullptr);
+            EXPECT_EQ(reader.read(BAND), BAND);
+            ++steps;
+        }
+        EXPECT_EQ(steps, 10);
+        const auto whole = decodePicture(bytes, "flag", 2);
+        EXPECT_TRUE(std::ranges::equal(reader.bitmap()->pixels(), whole->pixels()));
+        EXPECT_EQ(reader.bitmap()->rect(), whole->rect());
+
+        // The header is whole, and the rows that follow are not.
+        PictureReader cut(bytes.substr(0, bytes.size() / 2), "flag.img");
+        EXPECT_THAT(
+            [&] {
+                while (cut.pixelsLeft() > 0) {
+                    cut.read(BAND);
+                }
+            },
+            ThrowsMessage<common::Error>(StartsWith("flag.img: ")));
+    }
+    EXPECT_THAT([] { PictureReader("GIF", "no.gif"); }, ThrowsMessage<common::Error>(StartsWith("no.gif: ")));
+}
+
 TEST(PictureCodecTest, RefusesADeclaredSizeThatTheFileCannotHold) {
     std::string jpeg = encodeJpeg(*flag());
     jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x1F\x40\x1F\x40");

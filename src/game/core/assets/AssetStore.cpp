@@ -114,8 +114,7 @@ std::shared_ptr<platform::Bitmap> AssetStore::getBitmap(std::string_view key) {
 }
 
 std::optional<long long> AssetStore::encodedPixels(std::string_view key) const {
-    const auto found = entries_.find(key);
-    const auto* picture = found == entries_.end() ? nullptr : std::get_if<EncodedPicture>(&found->second);
+    const EncodedPicture* picture = findPicture(key);
     if (!picture) {
         return std::nullopt;
     }
@@ -127,6 +126,43 @@ std::optional<long long> AssetStore::encodedPixels(std::string_view key) const {
     } catch (const std::exception&) {
         return 0; // Decoding it will report why.
     }
+}
+
+std::optional<platform::Asset> AssetStore::undecoded(std::string_view key) const {
+    const EncodedPicture* picture = findPicture(key);
+    if (!picture || picture->failed || !picture->decoded.expired()) {
+        return std::nullopt;
+    }
+    return picture->asset;
+}
+
+std::shared_ptr<platform::Bitmap> AssetStore::share(std::string_view key,
+                                                    std::shared_ptr<platform::Bitmap> bitmap) {
+    EncodedPicture* picture = findPicture(key);
+    if (!picture) {
+        return bitmap;
+    }
+    if (auto shared = picture->decoded.lock()) {
+        return shared;
+    }
+    picture->decoded = bitmap;
+    return bitmap;
+}
+
+void AssetStore::fail(std::string_view key, const std::exception& error) {
+    if (EncodedPicture* picture = findPicture(key); picture && !picture->failed) {
+        fail(*picture, error);
+    }
+}
+
+AssetStore::EncodedPicture* AssetStore::findPicture(std::string_view key) {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : std::get_if<EncodedPicture>(&found->second);
+}
+
+const AssetStore::EncodedPicture* AssetStore::findPicture(std::string_view key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : std::get_if<EncodedPicture>(&found->second);
 }
 
 long long AssetStore::decodedPixels() const {
@@ -188,14 +224,8 @@ std::shared_ptr<platform::Bitmap> AssetStore::pixelsOf(EncodedPicture& picture) 
     std::shared_ptr<platform::Bitmap> bitmap;
     try {
         bitmap = picture.asset.createBitmap();
-    } catch (const common::Error& error) {
-        fail(picture, error.what());
-        return nullptr;
-    } catch (const std::bad_alloc&) {
-        fail(picture, fmt::format("{}: there is not enough memory for its pixels", picture.asset.fileName()));
-        return nullptr;
     } catch (const std::exception& error) {
-        fail(picture, fmt::format("{}: {}", picture.asset.fileName(), error.what()));
+        fail(picture, error);
         return nullptr;
     }
     picture.decoded = bitmap;
@@ -204,9 +234,16 @@ std::shared_ptr<platform::Bitmap> AssetStore::pixelsOf(EncodedPicture& picture) 
     return bitmap;
 }
 
-void AssetStore::fail(EncodedPicture& picture, const std::string& message) {
+void AssetStore::fail(EncodedPicture& picture, const std::exception& error) {
     picture.failed = true;
-    runtime_.log().error(message);
+    const std::string& file = picture.asset.fileName();
+    if (dynamic_cast<const common::Error*>(&error)) {
+        runtime_.log().error(error.what()); // It names the file.
+    } else if (dynamic_cast<const std::bad_alloc*>(&error)) {
+        runtime_.log().error(fmt::format("{}: there is not enough memory for its pixels", file));
+    } else {
+        runtime_.log().error(fmt::format("{}: {}", file, error.what()));
+    }
 }
 
 } // namespace game

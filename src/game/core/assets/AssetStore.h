@@ -71,6 +71,16 @@ public:
     std::optional<long long> encodedPixels(std::string_view key) const;
     /// The pixels of the pictures of packs and downloads that are decoded now.
     long long decodedPixels() const;
+
+    // For decoding a picture over several steps, ahead of its first read.
+    /// The encoded picture of `key` while nobody holds it decoded: none for one that is decoded or has
+    /// failed, and for a key that holds no picture of a pack or a download.
+    std::optional<platform::Asset> undecoded(std::string_view key) const;
+    /// Makes `bitmap`, decoded from the picture of `key`, the pixels that its reads share, and gives them; if
+    /// a read has decoded the picture meanwhile, gives those instead.
+    std::shared_ptr<platform::Bitmap> share(std::string_view key, std::shared_ptr<platform::Bitmap> bitmap);
+    /// Reports why the picture of `key` cannot be decoded, which reads as null from then on.
+    void fail(std::string_view key, const std::exception& error);
     /// One shared node: showing it on a second screen takes it from the first.
     std::shared_ptr<platform::Clip> getClip(std::string_view key) const;
     std::shared_ptr<GameElement> getGameElement(std::string_view key) const;
@@ -110,7 +120,9 @@ private:
     const Kind* find(std::string_view key, std::string_view kindName) const;
     /// The pixels that `picture` shares, decoded if there are none.
     std::shared_ptr<platform::Bitmap> pixelsOf(EncodedPicture& picture);
-    void fail(EncodedPicture& picture, const std::string& message);
+    void fail(EncodedPicture& picture, const std::exception& error);
+    EncodedPicture* findPicture(std::string_view key);
+    const EncodedPicture* findPicture(std::string_view key) const;
 
     platform::Runtime& runtime_;
     std::map<std::string, Entry, std::less<>> entries_;

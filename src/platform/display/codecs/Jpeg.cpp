@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -51,16 +52,18 @@ struct Failure : jpeg_error_mgr {
     std::array<char, JMSG_LENGTH_MAX> message{};
 };
 
-class JpegReader {
+} // namespace
+
+class JpegBands::Reader {
 public:
-    JpegReader() {
+    Reader() {
         session_.err = &failure_;
         jpeg_create_decompress(&session_);
         session_.progress = &progress_;
     }
-    JpegReader(const JpegReader&) = delete;
-    JpegReader& operator=(const JpegReader&) = delete;
-    ~JpegReader() { jpeg_destroy_decompress(&session_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { jpeg_destroy_decompress(&session_); }
 
     void readHeader(std::string_view bytes) {
         if (setjmp(failure_.jump)) {
@@ -72,18 +75,27 @@ public:
 
     JDIMENSION width() const { return session_.image_width; }
     JDIMENSION height() const { return session_.image_height; }
+    JDIMENSION rowsRead() const { return session_.output_scanline; }
 
-    void readPixels(Bitmap& bitmap) {
+    /// Reads up to `rows` more rows of `bitmap`, which has the picture's size, and at least one.
+    void readRows(Bitmap& bitmap, JDIMENSION rows) {
         if (setjmp(failure_.jump)) {
             fail();
         }
-        session_.out_color_space = JCS_EXT_BGRA;
-        jpeg_start_decompress(&session_);
-        while (session_.output_scanline < session_.output_height) {
+        if (!started_) {
+            session_.out_color_space = JCS_EXT_BGRA;
+            jpeg_start_decompress(&session_);
+            started_ = true;
+        }
+        const JDIMENSION end =
+            std::min(session_.output_scanline + std::max(rows, 1U), session_.output_height);
+        while (session_.output_scanline < end) {
             auto* row = reinterpret_cast<JSAMPROW>(bitmap.row(static_cast<int>(session_.output_scanline)));
             jpeg_read_scanlines(&session_, &row, 1);
         }
-        jpeg_finish_decompress(&session_);
+        if (session_.output_scanline == session_.output_height) {
+            jpeg_finish_decompress(&session_);
+        }
     }
 
 private:
@@ -100,7 +112,10 @@ private:
     Failure failure_;
     jpeg_progress_mgr progress_{.progress_monitor = limitScans};
     jpeg_decompress_struct session_{};
+    bool started_ = false;
 };
+
+namespace {
 
 class JpegWriter {
 public:
@@ -146,20 +161,39 @@ private:
 
 } // namespace
 
-std::shared_ptr<Bitmap> decodeJpeg(std::string_view bytes, double density) {
-    JpegReader reader;
-    reader.readHeader(bytes);
-    if (1ULL * reader.width() * reader.height() > bytes.size() * MAX_PIXELS_PER_BYTE) {
+JpegBands::JpegBands(std::string_view bytes, double density) : reader_(std::make_unique<Reader>()) {
+    reader_->readHeader(bytes);
+    if (1ULL * reader_->width() * reader_->height() > bytes.size() * MAX_PIXELS_PER_BYTE) {
         throw common::Error(
-            fmt::format("too short for its {} by {} pixels", reader.width(), reader.height()));
+            fmt::format("too short for its {} by {} pixels", reader_->width(), reader_->height()));
     }
-    auto bitmap = std::make_shared<Bitmap>(reader.width(), reader.height(), Transparency::Opaque, density);
-    reader.readPixels(*bitmap);
-    return bitmap;
+    bitmap_ = std::make_shared<Bitmap>(reader_->width(), reader_->height(), Transparency::Opaque, density);
+}
+
+JpegBands::~JpegBands() = default;
+
+int JpegBands::width() const {
+    return bitmap_->pixelWidth();
+}
+
+int JpegBands::rowsLeft() const {
+    return bitmap_->pixelHeight() - static_cast<int>(reader_->rowsRead());
+}
+
+void JpegBands::read(int rows) {
+    if (rowsLeft() > 0) {
+        reader_->readRows(*bitmap_, static_cast<JDIMENSION>(std::max(rows, 1)));
+    }
+}
+
+std::shared_ptr<Bitmap> decodeJpeg(std::string_view bytes, double density) {
+    JpegBands bands(bytes, density);
+    bands.read(bands.rowsLeft());
+    return bands.bitmap();
 }
 
 long long pixelsOfJpeg(std::string_view bytes) {
-    JpegReader reader;
+    JpegBands::Reader reader;
     reader.readHeader(bytes);
     return 1LL * reader.width() * reader.height();
 }

@@ -2,10 +2,34 @@
 
 #include "platform/display/PictureCodec.h"
 
+#include <memory>
+
 namespace platform {
 
-/// Both throw an error that gives only the reason.
+/// These throw an error that gives only the reason.
 std::shared_ptr<Bitmap> decodeJpeg(std::string_view bytes, double density);
 long long pixelsOfJpeg(std::string_view bytes);
+
+/// Reads a JPEG a band of scanlines at a time.
+class JpegBands : public PictureBands {
+public:
+    /// Reads the header and makes the bitmap, whose rows are filled as they are read.
+    JpegBands(std::string_view bytes, double density);
+    JpegBands(const JpegBands&) = delete;
+    JpegBands& operator=(const JpegBands&) = delete;
+    ~JpegBands() override;
+
+    int width() const override;
+    int rowsLeft() const override;
+    void read(int rows) override;
+    std::shared_ptr<Bitmap> bitmap() const override { return rowsLeft() == 0 ? bitmap_ : nullptr; }
+
+    /// The library's reading of one file.
+    class Reader;
+
+private:
+    std::unique_ptr<Reader> reader_;
+    std::shared_ptr<Bitmap> bitmap_;
+};
 
 } // namespace platform

@@ -6,8 +6,10 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 
 namespace platform {
 
@@ -15,19 +17,21 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "Pixels are read and written as B, G, R, A");
 
+} // namespace
+
 /// One reading of a file. The library reports errors by a long jump, so the operations that it may jump out
 /// of hold nothing that needs destroying.
-class PngReader {
+class PngBands::Reader {
 public:
-    explicit PngReader(std::string_view bytes)
+    explicit Reader(std::string_view bytes)
         : rest_(bytes),
           png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, ignore)),
           info_(png_create_info_struct(png_)) {
         png_set_read_fn(png_, this, supply);
     }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { png_destroy_read_struct(&png_, &info_, nullptr); }
 
     void readHeader() {
         if (setjmp(png_jmpbuf(png_))) {
@@ -45,28 +49,36 @@ public:
                png_get_valid(png_, info_, PNG_INFO_tRNS);
     }
 
-    void readPixels(Bitmap& bitmap) {
+    /// Reads rows `first` to `end` of `bitmap`, which has the picture's size; an interlaced picture's rows
+    /// come only all at once.
+    void readRows(Bitmap& bitmap, int first, int end) {
         if (setjmp(png_jmpbuf(png_))) {
             throw common::Error(failure_);
         }
-        png_set_expand(png_);
-        png_set_scale_16(png_);
-        png_set_gray_to_rgb(png_);
-        png_set_bgr(png_);
-        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
-        const int passes = png_set_interlace_handling(png_);
-        png_read_update_info(png_, info_);
-        for (int pass = 0; pass < passes; ++pass) {
-            for (int y = 0; y < bitmap.pixelHeight(); ++y) {
+        if (passes_ == 0) {
+            png_set_expand(png_);
+            png_set_scale_16(png_);
+            png_set_gray_to_rgb(png_);
+            png_set_bgr(png_);
+            png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+            passes_ = png_set_interlace_handling(png_);
+            png_read_update_info(png_, info_);
+        }
+        for (int pass = 0; pass < passes_; ++pass) {
+            for (int y = passes_ > 1 ? 0 : first; y < (passes_ > 1 ? bitmap.pixelHeight() : end); ++y) {
                 png_read_row(png_, reinterpret_cast<png_bytep>(bitmap.row(y)), nullptr);
             }
         }
-        png_read_end(png_, nullptr);
+        if (passes_ > 1 || end == bitmap.pixelHeight()) {
+            png_read_end(png_, nullptr);
+        }
     }
+
+    bool interlaced() const { return png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE; }
 
 private:
     static void fail(png_structp png, png_const_charp message) {
-        static_cast<PngReader*>(png_get_error_ptr(png))->failure_ =
+        static_cast<Reader*>(png_get_error_ptr(png))->failure_ =
             fmt::format("damaged PNG picture ({})", message);
         png_longjmp(png, 1);
     }
@@ -74,7 +86,7 @@ private:
     static void ignore(png_structp, png_const_charp) {}
 
     static void supply(png_structp png, png_bytep out, std::size_t count) {
-        std::string_view& rest = static_cast<PngReader*>(png_get_io_ptr(png))->rest_;
+        std::string_view& rest = static_cast<Reader*>(png_get_io_ptr(png))->rest_;
         if (count > rest.size()) {
             png_error(png, "it is cut off");
         }
@@ -86,27 +98,53 @@ private:
     std::string failure_;
     png_structp png_;
     png_infop info_;
+    int passes_ = 0;
 };
 
-} // namespace
-
-std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density) {
-    PngReader reader(bytes);
+PngBands::PngBands(std::string_view bytes, double density) : reader_(std::make_unique<Reader>(bytes)) {
+    Reader& reader = *reader_;
     reader.readHeader();
-    auto bitmap = std::make_shared<Bitmap>(
-        reader.width(), reader.height(), reader.hasAlpha() ? Transparency::Transparent : Transparency::Opaque,
-        density);
-    reader.readPixels(*bitmap);
-    if (!bitmap->opaque()) {
-        for (std::uint32_t& pixel : bitmap->pixels()) {
-            pixel = premultiplied(pixel, alphaOf(pixel));
+    bitmap_ = std::make_shared<Bitmap>(reader.width(), reader.height(),
+                                       reader.hasAlpha() ? Transparency::Transparent : Transparency::Opaque,
+                                       density);
+}
+
+PngBands::~PngBands() = default;
+
+int PngBands::width() const {
+    return bitmap_->pixelWidth();
+}
+
+int PngBands::rowsLeft() const {
+    return bitmap_->pixelHeight() - rowsRead_;
+}
+
+void PngBands::read(int rows) {
+    const int first = rowsRead_;
+    const int end = reader_->interlaced() ? bitmap_->pixelHeight()
+                                          : std::min(first + std::max(rows, 1), bitmap_->pixelHeight());
+    if (first == end) {
+        return;
+    }
+    reader_->readRows(*bitmap_, first, end);
+    rowsRead_ = end;
+    if (!bitmap_->opaque()) {
+        for (int y = first; y < end; ++y) {
+            for (std::uint32_t& pixel : std::span(bitmap_->row(y), bitmap_->pixelWidth())) {
+                pixel = premultiplied(pixel, alphaOf(pixel));
+            }
         }
     }
-    return bitmap;
+}
+
+std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density) {
+    PngBands bands(bytes, density);
+    bands.read(bands.rowsLeft());
+    return bands.bitmap();
 }
 
 long long pixelsOfPng(std::string_view bytes) {
-    PngReader reader(bytes);
+    PngBands::Reader reader(bytes);
     reader.readHeader();
     return 1LL * reader.width() * reader.height();
 }

@@ -8,4 +8,27 @@ namespace platform {
 std::shared_ptr<Bitmap> decodePng(std::string_view bytes, double density);
 long long pixelsOfPng(std::string_view bytes);
 
+/// Reads a PNG a band of rows at a time; an interlaced one comes whole at the first band.
+class PngBands : public PictureBands {
+public:
+    /// Reads the header and makes the bitmap, whose rows are filled as they are read.
+    PngBands(std::string_view bytes, double density);
+    PngBands(const PngBands&) = delete;
+    PngBands& operator=(const PngBands&) = delete;
+    ~PngBands() override;
+
+    int width() const override;
+    int rowsLeft() const override;
+    void read(int rows) override;
+    std::shared_ptr<Bitmap> bitmap() const override { return rowsLeft() == 0 ? bitmap_ : nullptr; }
+
+    /// The library's reading of one file.
+    class Reader;
+
+private:
+    std::unique_ptr<Reader> reader_;
+    std::shared_ptr<Bitmap> bitmap_;
+    int rowsRead_ = 0;
+};
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "game/GameFixture.h"
 #include "game/core/assets/PictureWarmup.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/PictureCodec.h"
 #include "support/TightMemory.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +49,30 @@ TEST_F(Warmup, DecodesAFewPicturesEachFrameALargeOneAloneAndHoldsThemUntilItEnds
     warmup.reset();
     app.frames();
     EXPECT_FALSE(decoded("small"));
+    EXPECT_EQ(app.errorLog, "");
+}
+
+TEST_F(Warmup, ReadsALargeJpegInBandsOverSeveralFramesAndSharesWhatAReadDecodedMeanwhile) {
+    const std::string jpeg = platform::encodeJpeg(*platform::Bitmap::create(1000, 600, RED));
+    for (const char* key : {"backdrop", "read early"}) {
+        assets.registerAsset(key, platform::Asset(key, jpeg));
+    }
+    addPicture("after", 10, 10, RED);
+    PictureWarmup warmup(assets, app.runtime().scheduler(), {"backdrop", "read early", "after"},
+                         [this] { ++readyCalls_; });
+    for (int frame = 0; frame < 3; ++frame) {
+        app.frames();
+        EXPECT_FALSE(decoded("backdrop")) << "a band of rows in each frame";
+    }
+    app.frames(2);
+    EXPECT_TRUE(decoded("backdrop"));
+    EXPECT_FALSE(decoded("read early"));
+    const auto early = assets.getBitmap("read early");
+    app.frames(3);
+    EXPECT_TRUE(decoded("after"));
+    EXPECT_EQ(readyCalls_, 1);
+    EXPECT_EQ(assets.getBitmap("read early"), early);
+    EXPECT_EQ(assets.getBitmap("backdrop")->pixelHeight(), 600);
     EXPECT_EQ(app.errorLog, "");
 }
 
