@@ -92,7 +92,7 @@ void Startup::delayedStartup() {
     startAudioEnhancement(environment_);
     analytics_.start();
     appController_->gameWrapper().setGameServices(gameServices_.emplace(environment_));
-    push_.emplace(environment_, context_->urlHandler());
+    push_.emplace(environment_, context_->outsideLinks());
     gameData_.logStat(QMGameDataAPI::STAT_APP_STARTED);
     startPollChannels(environment_, notifyContext_);
 

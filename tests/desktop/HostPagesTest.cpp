@@ -66,19 +66,40 @@ TEST_F(HostPagesTest, EachCloseAddressClosesMoreGames) {
     EXPECT_THAT(opened, IsEmpty());
 }
 
-TEST_F(HostPagesTest, LinksAndScriptsLeaveTheAppButThePageMayLoadItselfAgain) {
+TEST_F(HostPagesTest, FollowedWebLinksLeaveTheAppOtherLinksNoneAndThePageMayLoadItselfAgain) {
+    const auto script = "javascript:void(location=\"" + server.url("moor") + "\")";
     serve(MORE_GAMES,
-          {"wrapper://close", "javascript:void(location=\"shop://moor\")", server.url(MORE_GAMES)});
+          {server.url("away"), script, "steam://run/1", "wrapper://close", server.url(MORE_GAMES)});
     ASSERT_TRUE(openMoreGames());
     for (std::size_t link = 0; link < 2; ++link) {
         host.app.tap(200, 20 + 40.0 * link);
         ASSERT_TRUE(runUntil([&] { return opened.size() > link; }));
     }
-    host.app.tap(200, 100);
+    for (const auto& [row, refused] : {std::pair{2, "steam://run/1"}, std::pair{3, "wrapper://close"}}) {
+        host.app.tap(200, 20 + 40.0 * row);
+        ASSERT_TRUE(runUntil([&] { return host.debugLog.ends_with(refused + std::string("\n")); }))
+            << refused;
+    }
+    host.app.tap(200, 180);
     ASSERT_TRUE(runUntil([&] { return server.requests(std::string("/") + MORE_GAMES).size() == 2; }));
 
-    EXPECT_THAT(opened, ElementsAre("wrapper://close", "shop://moor"));
+    EXPECT_THAT(opened, ElementsAre(server.url("away"), server.url("moor")));
+    EXPECT_THAT(server.requests("/away"), IsEmpty());
     EXPECT_TRUE(host.find("moreGames"));
+}
+
+TEST_F(HostPagesTest, APageScriptAloneOpensNothing) {
+    for (const std::string& address :
+         {std::string("steam://run/1"), std::string("ghelp:/etc/passwd"), std::string("smb://host/share"),
+          std::string("apt:gimp"), server.url("away")}) {
+        SCOPED_TRACE(address);
+        serve(MORE_GAMES, {}, "location.href = '" + address + "'");
+        host.controller().showMoreGames();
+        ASSERT_TRUE(runUntil([&] { return host.debugLog.ends_with("did not start:" + address + "\n"); }));
+        host.pressBack();
+    }
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(server.requests("/away"), IsEmpty());
 }
 
 TEST_F(HostPagesTest, ARedirectLeavesTheApp) {
@@ -115,7 +136,7 @@ TEST_F(HostPagesTest, APageThatFailsLeavesAMessageThatATapCloses) {
 
 TEST_F(HostPagesTest, TheNewsStayHiddenUntilShownAndSendEveryLinkOut) {
     serve("news", {server.url("news")}, "fetch('/loaded')");
-    WebViewReviews news(host.app.runtime(), {100, 100, 300, 200}, host.services().context.urlHandler(),
+    WebViewReviews news(host.app.runtime(), {100, 100, 300, 200}, host.services().context.outsideLinks(),
                         server.url("news"));
     news.hide();
     ASSERT_TRUE(runUntil([&] { return !server.requests("/loaded").empty(); }));

@@ -245,7 +245,8 @@ TEST(ServicesInHost, EveryServiceReachesItsExtensionAndNoSecretReachesALog) {
     setup.extensions["sdk.push"] =
         R"({"calls": {"areNotificationsAvailable": {"answer": true}, "init": {"events": [
         {"code": "tokenRegistered", "data": {"token": "SECRET5"}},
-        {"code": "resumedFromNotification", "data": {"customPayload": {"link": "https://example.org/news"}}}]}}})";
+        {"code": "resumedFromNotification", "data": {"customPayload": {"link": "https://example.org/news"}}},
+        {"code": "resumedFromNotification", "data": {"customPayload": {"link": "file:///etc/passwd"}}}]}}})";
     HostFixture host(setup);
 
     EXPECT_THAT(useEveryService(host), AllOf(HasSubstr("token was registered"), Not(HasSubstr("SECRET"))));

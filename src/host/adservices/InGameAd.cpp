@@ -96,6 +96,7 @@ void InGameAd::shutdownAd() {
 void InGameAd::loadFeed() {
     const std::string address = context_.inGameAdURL() + "&g=" + common::encodeComponent(gameId_);
     environment_.debug.textDebug("Loading Ad InGameAd: " + address);
+    fromFeed_ = true;
     listLoad_ =
         environment_.runtime.http().send({.url = address, .mostBytes = LONGEST_ANSWER},
                                          {.done = std::bind_front(&InGameAd::receiveList, this),
@@ -106,6 +107,7 @@ void InGameAd::loadPackagedList() {
     const std::string address = context_.localAdURL();
     environment_.debug.textDebug("loading:" + address);
     log("loading:" + address, LogLevel::Info);
+    fromFeed_ = false;
     listLoad_ = environment_.runtime.loader().loadBytes(
         address, {.done = std::bind_front(&InGameAd::receiveList, this),
                   .failed = std::bind_front(&InGameAd::receiveFailure, this)});
@@ -134,7 +136,8 @@ void InGameAd::receiveList(const std::string& text) {
     }
     log("Creating ad rotator..", LogLevel::Info);
     adRotator_ = container_->add<AdvertRotator>(
-        adverts, AdvertServices{environment_, context_.urlHandler(), gameData_});
+        adverts,
+        AdvertServices{environment_, fromFeed_ ? context_.outsideLinks() : context_.urlHandler(), gameData_});
     gameData_.logStat(QMGameDataAPI::STAT_ADVERT_VIEW);
     if (visible_) {
         showAd();

@@ -55,6 +55,8 @@ private:
     std::shared_ptr<AdvertRotator> adRotator_;
     platform::Connection listLoad_;
     bool fellBack_ = false;
+    /// Whether the list on its way is the feed's, whose links come from outside the installation.
+    bool fromFeed_ = false;
     bool visible_ = false;
     bool disposed_ = false;
 };

@@ -104,7 +104,7 @@ void MultiAppController::onShowWebView(const platform::Rect& area, const std::st
         webViewReview_->show();
     } else {
         webViewReview_ = std::make_unique<WebViewReviews>(environment().runtime, area,
-                                                          services().context.urlHandler(), address);
+                                                          services().context.outsideLinks(), address);
     }
 }
 

@@ -17,6 +17,16 @@ namespace {
 
 constexpr auto DIRECT_LINKS_FILE = "directLinks.xml";
 
+/// The scheme of the store app's links, where the store's default links are made of one.
+std::optional<std::string> storeSchemeOf(const Store& store) {
+    const auto& [siteSetting, path] = store.defaultDirectLink;
+    const auto separator = path.find("://");
+    if (!siteSetting.empty() || separator == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(path.substr(0, separator));
+}
+
 } // namespace
 
 AppContext::AppContext(Environment& environment, QMGameDataAPI& gameData)
@@ -26,7 +36,8 @@ AppContext::AppContext(const Store& store, Environment& environment, QMGameDataA
     : store_(store),
       environment_(environment),
       gameData_(gameData),
-      urlHandler_(store.makeURLHandler(environment, gameData)) {
+      urlHandler_(store.makeURLHandler(environment, gameData)),
+      outsideLinks_(std::make_unique<OutsideLinks>(*urlHandler_, storeSchemeOf(store), environment.debug)) {
     loadDirectLinks();
 }
 

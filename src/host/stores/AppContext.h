@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/stores/IURLHandler.h"
+#include "host/stores/OutsideLinks.h"
 #include "host/stores/PlatformType.h"
 #include "platform/loop/Connection.h"
 
@@ -33,7 +34,10 @@ public:
 
     PlatformType platform() const;
     std::string getPlatformName() const;
+    /// For links from the installation: the packaged direct links, the game's content.
     IURLHandler& urlHandler() const { return *urlHandler_; }
+    /// For links from anywhere else.
+    OutsideLinks& outsideLinks() const { return *outsideLinks_; }
 
     /// Whether the app controller opens the test console.
     bool testing() const;
@@ -75,6 +79,7 @@ private:
     Environment& environment_;
     QMGameDataAPI& gameData_;
     std::unique_ptr<IURLHandler> urlHandler_;
+    std::unique_ptr<OutsideLinks> outsideLinks_;
     std::vector<AppPurchasePageLinks> directLinks_;
     platform::Connection directLinksLoad_;
 };

@@ -11,6 +11,8 @@ public:
 
     /// A link that cannot be opened is dropped in silence.
     virtual void handleURL(const SimpleURL& link) = 0;
+    /// Whether the link is of the store's own protocol, which its app opens in place of the system.
+    virtual bool isStoreLink(const SimpleURL& /*link*/) const { return false; }
 };
 
 } // namespace host

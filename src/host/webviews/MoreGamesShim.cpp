@@ -112,7 +112,7 @@ void MoreGamesShim::onNavigation(platform::Navigation& navigation) {
         close();
     } else if (navigation.address != pageAddress_) {
         navigation.cancel();
-        context_.urlHandler().handleURL(SimpleURL::parseString(navigation.address));
+        context_.outsideLinks().handleNavigation(navigation);
     }
 }
 

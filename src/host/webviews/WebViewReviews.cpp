@@ -1,6 +1,6 @@
 #include "host/webviews/WebViewReviews.h"
 
-#include "host/stores/IURLHandler.h"
+#include "host/stores/OutsideLinks.h"
 #include "host/webviews/StatusText.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
@@ -8,14 +8,14 @@
 
 namespace host {
 
-WebViewReviews::WebViewReviews(platform::Runtime& runtime, const platform::Rect& area,
-                               IURLHandler& urlHandler, const std::string& address)
+WebViewReviews::WebViewReviews(platform::Runtime& runtime, const platform::Rect& area, OutsideLinks& links,
+                               const std::string& address)
     : runtime_(runtime), webView_(std::make_shared<platform::WebView>(runtime.scheduler(), area)) {
     firstLoad_ += webView_->loadCompleted.connect([this] { settleOn(webView_); });
     firstLoad_ += webView_->loadFailed.connect([this](const std::string&) { settleOn(makeErrorPanel()); });
-    navigations_ = webView_->locationChanging.connect([&urlHandler](platform::Navigation& navigation) {
+    navigations_ = webView_->locationChanging.connect([&links](platform::Navigation& navigation) {
         navigation.cancel();
-        urlHandler.handleURL(SimpleURL::parseString(navigation.address));
+        links.handleNavigation(navigation);
     });
     webView_->load(address);
 }

@@ -14,13 +14,14 @@ class WebView;
 
 namespace host {
 
-class IURLHandler;
+class OutsideLinks;
 
-/// The picker's news page, in a rectangle of the stage. Its links open outside the app.
+/// The picker's news page, in a rectangle of the stage. The links that the player follows in it open
+/// outside the app.
 class WebViewReviews {
 public:
     /// Starts loading at once; nothing shows until the load has ended.
-    WebViewReviews(platform::Runtime& runtime, const platform::Rect& area, IURLHandler& urlHandler,
+    WebViewReviews(platform::Runtime& runtime, const platform::Rect& area, OutsideLinks& links,
                    const std::string& address);
     WebViewReviews(const WebViewReviews&) = delete;
     WebViewReviews& operator=(const WebViewReviews&) = delete;

@@ -9,6 +9,13 @@ namespace platform {
 
 class Bitmap;
 
+/// What started a navigation of a page.
+enum class NavigationCause {
+    Player,   ///< A click or a key of the player in the page, and what the page's scripts did in answer.
+    Redirect, ///< The server's answer to a load.
+    Page,     ///< The page's scripts by themselves: on load, on a timer.
+};
+
 /// A page of the browser engine, which lives in a library of its own. It never calls back: what happens is
 /// fetched with `poll`, so that whoever hears of it is free to destroy the page. Points are unzoomed.
 class BrowserPage : public InputHandler {
@@ -18,6 +25,7 @@ public:
 
         Kind kind = Kind::Completed;
         std::string text; ///< The reason of a failure, or the address of a navigation.
+        NavigationCause cause = NavigationCause::Page;
     };
 
     virtual void load(const std::string& address) = 0;

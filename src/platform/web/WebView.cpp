@@ -110,7 +110,7 @@ void WebView::poll() {
         } else if (event->kind == Kind::Failed) {
             loadFailed.emit(event->text);
         } else {
-            Navigation navigation{event->text};
+            Navigation navigation{event->text, event->cause};
             locationChanging.emit(navigation);
             if (!navigation.cancelled) {
                 page_->allowNavigation();

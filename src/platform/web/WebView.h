@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/display/Node.h"
+#include "platform/web/BrowserPage.h"
 
 namespace platform {
 
 class Bitmap;
-class BrowserPage;
 class Scheduler;
 
 /// A navigation that the page has started: by a link, a script or a redirect.
 struct Navigation {
     std::string address;
+    NavigationCause cause = NavigationCause::Page;
     bool cancelled = false;
 
     void cancel() { cancelled = true; }

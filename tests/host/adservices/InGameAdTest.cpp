@@ -20,11 +20,13 @@ constexpr std::uint32_t RED = 0xFF0000;
 constexpr std::uint32_t GREEN = 0x00FF00;
 constexpr std::uint32_t BLUE = 0x0000FF;
 
-std::string listOf(const test::Texts& imageUrls) {
+/// Each advert links to "https://shop/game" and its index, unless `links` has a link for it.
+std::string listOf(const test::Texts& imageUrls, const test::Texts& links = {}) {
     std::string list = "<adverts><other/>";
-    for (std::size_t index = 0; index < imageUrls.size(); ++index) {
-        list += fmt::format(R"(<advert id="a{0}" imageUrl="{1}" link="store://game{0}"/>)", index,
-                            imageUrls[index]);
+    for (std::size_t index = 0; index < std::max(imageUrls.size(), links.size()); ++index) {
+        list += fmt::format(R"(<advert id="a{0}" imageUrl="{1}" link="{2}"/>)", index,
+                            index < imageUrls.size() ? imageUrls[index] : "",
+                            index < links.size() ? links[index] : fmt::format("https://shop/game{}", index));
     }
     return list + "</adverts>";
 }
@@ -94,8 +96,35 @@ TEST_F(HouseAds, RotatesThroughTheFeedAndOpensTheTappedLink) {
     }
     banner.app.tap(120, 70);
     banner.app.settle();
-    EXPECT_THAT(banner.app.windows().takeOpenedLinks(), ElementsAre("store://game1"));
-    EXPECT_THAT(statistics(), UnorderedElementsAre("9:", "5:a1", "6:game1"));
+    EXPECT_THAT(banner.app.windows().takeOpenedLinks(), ElementsAre("https://shop/game1"));
+    EXPECT_THAT(statistics(), UnorderedElementsAre("9:", "5:a1", "6:shop/game1"));
+}
+
+TEST_F(HouseAds, AFeedOpensOnlyWebAndStoreLinksWhileThePackagedListKeepsItsOwn) {
+    const test::Texts links = {"https://shop/a",     "HTTP://shop/b",  "nookdetails://123",
+                               "file:///etc/passwd", "/usr/bin/xterm", "ghelp:/etc/passwd",
+                               "steam://run/1",      "apt:gimp",       "smb://host/share",
+                               "data:text/html,hi",  " https://x/",    "nabidetails://a"};
+    const auto tapEach = [](Banner& banner, std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) {
+            banner.app.tap(120, 70);
+            banner.ad.showNextAd();
+        }
+        return banner.app.windows().takeOpenedLinks();
+    };
+    server.on(FEED, {listOf({}, links)});
+    Banner nook(server, {{"ctx", "nook"}});
+    nook.load();
+    EXPECT_THAT(tapEach(nook, links.size()), ElementsAre("https://shop/a", "HTTP://shop/b"));
+    // The Nook shop's own links go to the shop.
+    EXPECT_THAT(nook.lines, AllOf(Contains(StartsWith("Refused a link from outside the app:")).Times(9),
+                                  Not(Contains(HasSubstr("nookdetails")))));
+
+    server.on(FEED, {.status = 500});
+    Banner packaged(server);
+    packaged.app.installation().write("ads/adverts-amazon.xml", listOf({}, {"shop://moor"}));
+    packaged.load();
+    EXPECT_THAT(tapEach(packaged, 1), ElementsAre("shop://moor"));
 }
 
 TEST_F(HouseAds, FallsBackToThePackagedListUnlessTheFeedIsMalformed) {

@@ -156,6 +156,51 @@ TEST(URLHandlers, SendEachLinkToTheSystemOrToTheStoreButNeverToBoth) {
     }
 }
 
+TEST(OutsideLinks, PassOnlyWebAddressesAndTheLinksOfTheStoreItself) {
+    const struct {
+        const char* ctx;
+        const char* link;
+        const char* taker; ///< "system", an extension's id, or nobody: refused.
+    } cases[] = {
+        {"amazon", "https://x/", "system"},
+        {"amazon", "HTTP://x/", "system"},
+        {"amazon", "market://details?id=a", ""},
+        {"amazon", "nabidetails://com.x", ""},
+        {"amazon", "samsungapps://ProductDetail/com.x", ""},
+        {"amazon", "file:///etc/passwd", ""},
+        {"amazon", "file:/etc/passwd", ""},
+        {"amazon", "/usr/bin/xterm", ""},
+        {"amazon", "ghelp:/etc/passwd", ""},
+        {"amazon", "data:text/html,<b>hi</b>", ""},
+        {"amazon", "javascript:alert(1)", ""},
+        {"amazon", " https://x/", ""},
+        {"amazon", "", ""},
+        {"samsung", "samsungapps://ProductDetail/com.x", "system"},
+        {"samsung", "meepstore://details?id=com.x", ""},
+        {"meep", "meepstore://details?id=com.x", "system"},
+        {"nabi", "nabidetails://com.x", "com.lobbet.wrappertools"},
+        {"nook", "nookdetails://123", "sdk.nooktools"},
+        {"nook", "NookDetails://123", ""},
+        {"snappcloud", "appplace://s/i", "com.quillmarsh.android"},
+    };
+    for (const auto& [ctx, link, taker] : cases) {
+        SCOPED_TRACE(std::string(ctx) + " " + link);
+        StoreFixture store({.settings = {{"ctx", ctx}},
+                            .extensions = {{"com.lobbet.wrappertools", ""},
+                                           {"sdk.nooktools", ""},
+                                           {"com.quillmarsh.android", ""}}});
+        store.context.outsideLinks().handleURL(SimpleURL::parseString(link));
+
+        const bool toSystem = std::string_view(taker) == "system";
+        EXPECT_EQ(store.app.windows().takeOpenedLinks(), std::vector<std::string>(toSystem, link));
+        if (!toSystem && *taker != 0) {
+            EXPECT_THAT(store.app.callsOf(taker), testing::SizeIs(1));
+        }
+        EXPECT_EQ(store.debugLog.ends_with(std::string("Refused a link from outside the app:") + link + "\n"),
+                  *taker == 0);
+    }
+}
+
 TEST(AndroidOS, SwallowsTheFailuresOfItsExtension) {
     test::TestApp app(
         {.extensions = {{"com.quillmarsh.android", R"({"calls": {"logDebug": {"fail": "no"}}})"}}});

@@ -18,11 +18,15 @@ void URLHandlerBase::handleURL(const SimpleURL& link) {
     if (counting_ == Counting::On) {
         gameData_.logStat(QMGameDataAPI::STAT_HANDLE_URL, link.rest);
     }
-    if (storeProtocol_ && link.protocol == storeProtocol_) {
+    if (isStoreLink(link)) {
         openInStore(link);
     } else {
         environment_.runtime.windows().openLink(link.toString());
     }
+}
+
+bool URLHandlerBase::isStoreLink(const SimpleURL& link) const {
+    return storeProtocol_ && link.protocol == storeProtocol_;
 }
 
 void URLHandlerBase::textDebug(const std::string& text) const {

@@ -11,6 +11,7 @@ struct Environment;
 class URLHandlerBase : public IURLHandler {
 public:
     void handleURL(const SimpleURL& link) final;
+    bool isStoreLink(const SimpleURL& link) const final;
 
 protected:
     /// Whether each link is reported as a statistic.

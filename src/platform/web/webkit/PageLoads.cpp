@@ -23,6 +23,13 @@ WebKitNavigationAction* actionOf(WebKitPolicyDecision* decision) {
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
 }
 
+BrowserPage::Event navigationTo(WebKitNavigationAction* action) {
+    const auto cause = webkit_navigation_action_is_redirect(action)       ? NavigationCause::Redirect
+                       : webkit_navigation_action_is_user_gesture(action) ? NavigationCause::Player
+                                                                          : NavigationCause::Page;
+    return {Kind::Navigating, addressOf(action), cause};
+}
+
 } // namespace
 
 PageLoads::PageLoads(WebKitWebView* view) : view_(view), lifetime_(g_cancellable_new()) {
@@ -84,7 +91,7 @@ gboolean PageLoads::onPolicy(WebKitWebView*, WebKitPolicyDecision* decision, Web
 }
 
 GtkWidget* PageLoads::onNewWindow(WebKitWebView*, WebKitNavigationAction* action, PageLoads* self) {
-    self->pending_.push_back({{Kind::Navigating, addressOf(action)}});
+    self->pending_.push_back({navigationTo(action)});
     return nullptr;
 }
 
@@ -100,7 +107,7 @@ void PageLoads::judgeNavigation(WebKitPolicyDecision* decision) {
                (redirect && phase_ != Phase::Provisional && isWebAddress(address))) {
         webkit_policy_decision_use(decision);
     } else {
-        Pending navigation{{Kind::Navigating, address}, Decision(g_object_ref(decision))};
+        Pending navigation{navigationTo(action), Decision(g_object_ref(decision))};
         if (!redirect && isWebAddress(address) &&
             webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
             reportUnlessOfFrame(std::move(navigation));
