@@ -63,7 +63,7 @@ void HiddenObjectInterface::registerActions() {
     whileOnStage("gameLevelPauseGame", [this] { pauseGame(); });
     whileOnStage("gameLevelResumeGame", [this] { resumeGame(); });
     whileOnStage("startBonusRound", [this] {
-        if (levelState_ == LevelState::BonusMessage) {
+        if (rules().bonusRoundStart) {
             startBonusRound();
         }
     });
@@ -83,8 +83,7 @@ void HiddenObjectInterface::listenForInput() {
 }
 
 bool HiddenObjectInterface::acceptTaps() const {
-    return levelState_ == LevelState::MainRound || levelState_ == LevelState::BonusMessage ||
-           levelState_ == LevelState::BonusRound;
+    return rules().taps == TapUse::Scored;
 }
 
 double HiddenObjectInterface::currentZoom() const {
@@ -94,8 +93,8 @@ double HiddenObjectInterface::currentZoom() const {
 void HiddenObjectInterface::enter(LevelState state) {
     levelState_ = state;
     nextStep_.cancel();
-    variables_.showBonusRoundMessage = state == LevelState::BonusMessage;
-    if (state != LevelState::MainRound && state != LevelState::BonusRound) {
+    variables_.showBonusRoundMessage = rules().bonusRoundStart;
+    if (!rules().clock) {
         clock_.stop();
     }
 }
@@ -166,9 +165,14 @@ void HiddenObjectInterface::selectActiveItems(double count) {
 }
 
 void HiddenObjectInterface::mouseClick(const platform::PointerEvent& tap) {
-    if (!acceptTaps()) {
+    switch (rules().taps) {
+    case TapUse::Ignored:
+        return;
+    case TapUse::Continues:
         nextLevel2();
         return;
+    case TapUse::Scored:
+        break;
     }
     const Point place = globalToLocal(tap.position);
     if (auto* item = scene_->activeItemNear(scene_->globalToLocal(tap.position), TAP_REACH / currentZoom())) {
@@ -192,7 +196,7 @@ void HiddenObjectInterface::miss(Point place) {
 }
 
 void HiddenObjectInterface::itemFound(HiddenObjectItem& item, Point place) {
-    if (!item.active() || !acceptTaps()) {
+    if (!item.active() || rules().taps != TapUse::Scored) {
         return;
     }
     item.found();
@@ -286,18 +290,25 @@ void HiddenObjectInterface::updateTimeDisplay() {
         return;
     }
     clock_.countDown();
-    if (levelState_ == LevelState::MainRound) {
+    if (rules().runningOut) {
         clock_.warnIfRunningOut();
     }
     formatTime();
 }
 
 void HiddenObjectInterface::formatTime() {
-    const bool usedUp = clock_.display();
-    if (usedUp && levelState_ == LevelState::MainRound) {
+    if (!clock_.display()) {
+        return;
+    }
+    switch (rules().timeUp) {
+    case TimeUp::LosesTheLevel:
         loseGame();
-    } else if (usedUp && acceptTaps()) {
+        break;
+    case TimeUp::CountsIntoPoints:
         awardBonusPoints();
+        break;
+    case TimeUp::Nothing:
+        break;
     }
 }
 
@@ -308,7 +319,7 @@ void HiddenObjectInterface::startLevel(double delay) {
 }
 
 void HiddenObjectInterface::startClock() {
-    if (levelState_ == LevelState::MainRound || levelState_ == LevelState::BonusRound) {
+    if (rules().clock) {
         clock_.start();
     }
 }
@@ -347,7 +358,7 @@ void HiddenObjectInterface::timeToPoints() {
 }
 
 void HiddenObjectInterface::nextLevel() {
-    if (!acceptTaps() && levelState_ != LevelState::TimeToPoints) {
+    if (!rules().nextLevel) {
         return;
     }
     // Entered before the host hears of it, so that the level ends once whatever the host does in answer.
@@ -368,7 +379,7 @@ void HiddenObjectInterface::nextLevel() {
 }
 
 void HiddenObjectInterface::allowNextLevel() {
-    if (levelState_ == LevelState::EndWait) {
+    if (rules().endOfWait) {
         enter(LevelState::TapToContinue);
         itemFindDisplay_->showContinue();
     }

@@ -16,7 +16,8 @@ class SceneZoom;
 class TextLayer;
 
 /// The level controller, the game element "hiddenObject". It plays every level of the game: each menu that
-/// hosts it starts the current level afresh, and it leads that level through the states of `LevelState`.
+/// hosts it starts the current level afresh, and it leads that level through the states of `LevelState`, each
+/// of which allows what `LEVEL_RULES` says.
 ///
 /// Menus drive it by its actions, and show it by the game variables that it writes.
 class HiddenObjectInterface : public GameElement {
@@ -32,9 +33,11 @@ public:
     void receiveData(common::XmlElement item) override;
 
     LevelState levelState() const { return levelState_; }
+    /// What the present state allows. Every entry point asks here.
+    const LevelRules& rules() const { return rulesOf(levelState_); }
     /// Whether a round is being played or announced. Scene taps count only then.
     bool acceptTaps() const;
-    bool tapToContinue() const { return levelState_ == LevelState::TapToContinue; }
+    bool tapToContinue() const { return rules().taps == TapUse::Continues; }
 
     const Scene& scene() const { return *scene_; }
     const LevelClock& clock() const { return clock_; }

@@ -332,6 +332,75 @@ TEST(LevelStates, ALevelStartCancelsAllThatTheLastOneLeft) {
     });
 }
 
+TEST(LevelStates, EveryEntryPointDoesWhatTheStateAllows) {
+    using Check = std::function<void(PlayFixture&, const LevelRules&)>;
+    const std::pair<const char*, Check> checks[] = {
+        {"taps",
+         [](PlayFixture& play, const LevelRules& rules) {
+             const double time = play.state.timeLeft;
+             const int notes = play.count("note");
+             // Wherever the play is shown, on an empty part of the scene.
+             const platform::Point empty = play.controller().localToGlobal({300, 780});
+             for (int miss = 0; miss < 6; ++miss) {
+                 play.app.tap(empty.x, empty.y);
+             }
+             EXPECT_EQ(play.state.timeLeft < time, rules.taps == TapUse::Scored)
+                 << "the sixth miss costs time";
+             EXPECT_EQ(play.count("note") - notes, rules.taps == TapUse::Continues ? 1 : 0);
+         }},
+        {"clock",
+         [](PlayFixture& play, const LevelRules& rules) {
+             play.act("gameLevelResumeGame");
+             EXPECT_EQ(play.controller().clock().running(), rules.clock);
+         }},
+        {"time up",
+         [](PlayFixture& play, const LevelRules& rules) {
+             const LevelState before = play.levelState();
+             play.state.timeLeft = 0;
+             play.controller().formatTime();
+             EXPECT_EQ(play.levelState(), rules.timeUp == TimeUp::LosesTheLevel ? LevelState::Lost
+                                          : rules.timeUp == TimeUp::CountsIntoPoints
+                                              ? LevelState::TimeToPoints
+                                              : before);
+         }},
+        {"next level",
+         [](PlayFixture& play, const LevelRules& rules) {
+             const int ends = play.count("checkLevelAds");
+             play.act("nextLevel");
+             EXPECT_EQ(play.count("checkLevelAds") - ends, rules.nextLevel ? 1 : 0);
+         }},
+        {"bonus round",
+         [](PlayFixture& play, const LevelRules& rules) {
+             EXPECT_EQ(play.text("showBonusRoundMessage") == "true", rules.bonusRoundStart);
+             const LevelState before = play.levelState();
+             play.act("startBonusRound");
+             EXPECT_EQ(play.levelState(), rules.bonusRoundStart ? LevelState::BonusRound : before);
+         }},
+        {"end of the wait",
+         [](PlayFixture& play, const LevelRules& rules) {
+             const LevelState before = play.levelState();
+             play.controller().allowNextLevel();
+             EXPECT_EQ(play.levelState(), rules.endOfWait ? LevelState::TapToContinue : before);
+         }},
+    };
+    for (const auto& [what, check] : checks) {
+        SCOPED_TRACE(what);
+        const auto checkHere = [&check](PlayFixture& play) { check(play, play.controller().rules()); };
+        {
+            PlayFixture play({.level = R"(onCompleteAction="note")"});
+            checkHere(play);
+        }
+        {
+            PlayFixture play({.level = R"(onCompleteAction="note")"});
+            play.finishRound();
+            play.act("startBonusRound");
+            ASSERT_EQ(play.levelState(), LevelState::BonusRound);
+            checkHere(play);
+        }
+        inEachLaterState(checkHere);
+    }
+}
+
 void moveAtRandom(PlayFixture& play, platform::Random& random) {
     static constexpr const char* ACTIONS[] = {
         "showHint",       "gameLevelPauseGame", "gameLevelResumeGame", "gameLevelResumeGame",
