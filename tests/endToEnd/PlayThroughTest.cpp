@@ -16,13 +16,18 @@ void begin(Player& player, const std::string& mode, int level) {
     player.pickScene(level);
 }
 
+/// The rounds grow over the three days, which begin at levels 0, 14 and 26.
+std::size_t roundOf(int level) {
+    return level < 14 ? 9 : level < 26 ? 10 : level < 32 ? 11 : 12;
+}
+
 void playLevel(Player& player, int level) {
     SCOPED_TRACE(fmt::format("level {}", level));
     player.waitFor(fmt::format("Scene {} of {}", level + 1, LEVEL_COUNT));
     if (player.sees("Search")) {
         player.press("Search");
     }
-    EXPECT_EQ(player.list().size(), 9u);
+    EXPECT_EQ(player.list().size(), roundOf(level));
     player.findAllListed();
     player.finishLevel();
 }
