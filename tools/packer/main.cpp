@@ -3,6 +3,7 @@
 #include "packer/review/Preview.h"
 #include "packer/review/Usage.h"
 #include "packer/scene/Catalogue.h"
+#include "packer/scene/Plan.h"
 #include "packer/source/Files.h"
 
 #include <CLI/CLI.hpp>
@@ -63,7 +64,8 @@ int main(int argc, char** argv) try {
     } else if (*sheet) {
         writeFile(target, contactSheet(Catalogue(sources), themes, cache).png());
     } else if (*usage) {
-        fmt::print("{}", usageReport(Catalogue(sources), workshop.scenes()));
+        fmt::print("{}",
+                   usageReport(Catalogue(sources), workshop.scenes(), Plan::read(sources).scenesPerName));
     } else {
         const Element entry{.name = "file", .attributes = {{"density", density}}};
         writeFile(target, convert({workshop, entry, source, extensionOf(target)}));

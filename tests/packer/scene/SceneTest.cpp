@@ -101,7 +101,7 @@ TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
     EXPECT_EQ(Image::fromPng(unzip(app.read("menu.pak"))[1].bytes).box(), (Box{0, 0, 52, 60}));
 
     const Sources sources(content.folder());
-    EXPECT_THAT(usageReport(Catalogue(sources), Workshop(sources, cache, 1).scenes()),
+    EXPECT_THAT(usageReport(Catalogue(sources), Workshop(sources, cache, 1).scenes(), 0),
                 testing::AllOf(HasSubstr("Duck 50 (1), Tent 60, "), HasSubstr("hide 2 different props of 10"),
                                HasSubstr("Scene 7 hides 2: ")));
 }
@@ -270,6 +270,11 @@ TEST_F(SceneTest, AFaultySceneCanBePreviewedButNotInstalledAndAnEditToAPropReach
 
     content.write("scenes/plan.xml", "<plan items='1' differentFindables='2'><scene name='7'/></plan>");
     EXPECT_THAT(errorOf([&] { install(); }), HasSubstr("plan.xml:1: the scenes hide 1 different things"));
+    content.write("scenes/8/scene.xml", content.read("scenes/7/scene.xml"));
+    content.write("scenes/plan.xml",
+                  "<plan items='1' scenesPerName='1'><scene name='7'/><scene name='8'/></plan>");
+    EXPECT_THAT(errorOf([&] { install(); }), HasSubstr("Tent is to be found in 2 scenes, not 1: 7 8"));
+    EXPECT_THAT(preview.report, HasSubstr("How each hides:\n  Tent "));
 
     content.write("scenes/plan.xml", "<plan items='1'><scene name='7'/></plan>");
     install();

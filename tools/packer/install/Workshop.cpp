@@ -6,21 +6,31 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <map>
 
 namespace packer {
 namespace {
 
 void checkVariety(const Plan& plan, const std::vector<PackedScene>& scenes) {
-    std::set<std::string> names;
+    std::map<std::string, std::vector<std::string>> places;
     for (const PackedScene& scene : scenes) {
-        const auto findables = scene.findables();
-        names.insert(findables.begin(), findables.end());
+        for (const std::string& name : scene.findables()) {
+            places[name].push_back(scene.name);
+        }
     }
-    if (names.size() < plan.differentFindables) {
-        throw SourceError(plan.location,
-                          fmt::format("the scenes hide {} different things, not the {} asked for",
-                                      names.size(), plan.differentFindables));
+    std::vector<std::string> faults;
+    if (places.size() < plan.differentFindables) {
+        faults.push_back(fmt::format("the scenes hide {} different things, not the {} asked for",
+                                     places.size(), plan.differentFindables));
+    }
+    for (const auto& [name, where] : places) {
+        if (plan.scenesPerName > 0 && where.size() > plan.scenesPerName) {
+            faults.push_back(fmt::format("{} is to be found in {} scenes, not {}: {}", name, where.size(),
+                                         plan.scenesPerName, fmt::join(where, " ")));
+        }
+    }
+    if (!faults.empty()) {
+        throw SourceError(plan.location, fmt::format("{}", fmt::join(faults, "; ")));
     }
 }
 

@@ -6,14 +6,8 @@
 #include <fmt/format.h>
 
 namespace packer {
-namespace {
-
-/// A name that is to be found in more scenes than this grows stale.
-constexpr int MOST_SCENES = 6;
-
-} // namespace
-
-std::string usageReport(const Catalogue& catalogue, const std::vector<PackedScene>& scenes) {
+std::string usageReport(const Catalogue& catalogue, const std::vector<PackedScene>& scenes,
+                        std::size_t mostScenes) {
     std::map<std::string, int> uses;
     for (const PackedScene& scene : scenes) {
         for (const std::string& name : scene.findables()) {
@@ -35,13 +29,13 @@ std::string usageReport(const Catalogue& catalogue, const std::vector<PackedScen
                           catalogue.props().size());
     std::vector<std::string> common;
     for (const auto& [name, count] : uses) {
-        if (count > MOST_SCENES) {
+        if (mostScenes > 0 && std::size_t(count) > mostScenes) {
             common.push_back(fmt::format("{} ({})", name, count));
         }
     }
     if (!common.empty()) {
         report +=
-            fmt::format("To be found in more than {} scenes: {}\n", MOST_SCENES, fmt::join(common, ", "));
+            fmt::format("To be found in more than {} scenes: {}\n", mostScenes, fmt::join(common, ", "));
     }
     for (const PackedScene& scene : scenes) {
         std::map<std::string, int> ways;

@@ -20,8 +20,10 @@ std::size_t count(const Element& element, std::string_view attribute, std::size_
 
 Plan Plan::read(const Sources& sources) {
     const Element root = sources.assembled("scenes/plan.xml");
-    root.allowOnly("density items otherProps differentFindables");
-    Plan plan{.differentFindables = count(root, "differentFindables", 0), .location = root.location};
+    root.allowOnly("density items otherProps differentFindables scenesPerName");
+    Plan plan{.differentFindables = count(root, "differentFindables", 0),
+              .scenesPerName = count(root, "scenesPerName", 0),
+              .location = root.location};
     for (const Element& entry : root.children) {
         entry.allowOnly("name items characters layer layerEntry");
         const ScenePlan& scene =

@@ -35,6 +35,8 @@ struct Plan {
 
     std::vector<ScenePlan> scenes;
     std::size_t differentFindables = 0;
+    /// The most scenes in which one name may be found, or 0 for no limit.
+    std::size_t scenesPerName = 0;
     Location location;
 };
 
