@@ -73,6 +73,37 @@ std::map<std::string, std::string> typesOfScene(const common::XmlDocument& scene
     return types;
 }
 
+/// Checks one scene's pack against what it should hold and against the scene document, and adds its keys to
+/// `everyKey`.
+void expectScenePack(const platform::Module& pack, const common::XmlDocument& scenes,
+                     const ScenePack& expected, std::set<std::string>& everyKey) {
+    const auto& keys = pack.assetNameArray();
+    EXPECT_EQ(pack.main(), fmt::format("AssetEmbed{}", expected.scene));
+    ASSERT_EQ(keys.size(), std::size_t(1 + expected.items + expected.characters));
+
+    const std::string folder = fmt::format("images/scenes/{}/", expected.scene);
+    EXPECT_EQ(keys[0], folder + "Background_back.png");
+    const auto types = typesOfScene(scenes, expected.scene);
+    for (std::size_t entry = 0; entry < keys.size(); ++entry) {
+        const std::string& key = keys[entry];
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(key.starts_with(folder) && key.ends_with(".png"));
+        EXPECT_EQ(pack.assetDataArray()[entry].kind(), Asset::Kind::Picture);
+        EXPECT_TRUE(everyKey.insert(key).second) << "twice";
+        const auto type = types.find(key);
+        ASSERT_NE(type, types.end()) << "the scene has no item of it";
+        const bool isLayer = expected.layerEntry > 0 && int(entry) == expected.layerEntry;
+        EXPECT_EQ(isLayer, key == folder + "Bell Normal_back.png");
+        if (entry == 0) {
+            EXPECT_EQ(type->second, "background");
+        } else if (isLayer || int(entry) > expected.items) {
+            EXPECT_EQ(type->second, "decoration") << "it is a layer or a character, not something to find";
+        } else {
+            EXPECT_EQ(type->second, "normal");
+        }
+    }
+}
+
 TEST(ShippedPacks, EachSceneHoldsItsBackgroundThenItsItemsThenItsCharacters) {
     static_assert(std::size(SCENE_PACKS) == SCENE_COUNT);
     const auto scenes = test::shippedDocument("scenes.xml");
@@ -83,39 +114,48 @@ TEST(ShippedPacks, EachSceneHoldsItsBackgroundThenItsItemsThenItsCharacters) {
     for (const ScenePack& expected : SCENE_PACKS) {
         SCOPED_TRACE(fmt::format("scene {}", expected.scene));
         const auto pack = test::shippedPack(std::to_string(expected.scene));
-        const auto& keys = pack->assetNameArray();
-        EXPECT_EQ(pack->main(), fmt::format("AssetEmbed{}", expected.scene));
-        ASSERT_EQ(keys.size(), std::size_t(1 + expected.items + expected.characters));
-
-        const std::string folder = fmt::format("images/scenes/{}/", expected.scene);
-        EXPECT_EQ(keys[0], folder + "Background_back.png");
-        const auto types = typesOfScene(scenes, expected.scene);
-        for (std::size_t entry = 0; entry < keys.size(); ++entry) {
-            const std::string& key = keys[entry];
-            SCOPED_TRACE(key);
-            EXPECT_TRUE(key.starts_with(folder) && key.ends_with(".png"));
-            EXPECT_EQ(pack->assetDataArray()[entry].kind(), Asset::Kind::Picture);
-            EXPECT_TRUE(everyKey.insert(key).second) << "twice";
-            const auto type = types.find(key);
-            ASSERT_NE(type, types.end()) << "the scene has no item of it";
-            const bool isLayer = expected.layerEntry > 0 && int(entry) == expected.layerEntry;
-            EXPECT_EQ(isLayer, key == folder + "Bell Normal_back.png");
-            if (entry == 0) {
-                EXPECT_EQ(type->second, "background");
-            } else if (isLayer || int(entry) > expected.items) {
-                EXPECT_EQ(type->second, "decoration")
-                    << "it is a layer or a character, not something to find";
-            } else {
-                EXPECT_EQ(type->second, "normal");
-            }
-        }
-        pictures += keys.size();
+        expectScenePack(*pack, scenes, expected, everyKey);
+        pictures += pack->assetNameArray().size();
         characters += expected.characters;
         packsWithCharacters += expected.characters > 0;
     }
     EXPECT_EQ(pictures, 1352u);
     EXPECT_EQ(characters, 19);
     EXPECT_EQ(packsWithCharacters, 13);
+}
+
+/// The First Morning's scenes come after those of the whole tale, and its level n plays the scene 37 + n.
+constexpr ScenePack MORNING_PACKS[] = {{37, 1}, {38, 1}, {39}, {40, 1}, {41, 1}, {42, 1}};
+
+TEST(ShippedPacks, TheFirstMorningPlaysSixScenesOfItsOwnAndTellsItsOwnTale) {
+    const auto scenes = test::shippedDocument("scenes.xml", "morning.pak");
+    const auto configuration = test::shippedDocument("configuration.xml", "morning.pak");
+    const auto wholeTale = test::shippedDocument("configuration.xml");
+    const platform::Files installation(LAMPLIGHTER_INSTALLATION);
+    std::set<std::string> everyKey;
+    std::vector<std::string> thumbnails;
+    for (std::size_t level = 0; level < std::size(MORNING_PACKS); ++level) {
+        const ScenePack& expected = MORNING_PACKS[level];
+        const std::string scene = std::to_string(expected.scene);
+        SCOPED_TRACE(fmt::format("level {}", level));
+        const std::string name = fmt::format("/scenes/levelOrder/level[@id='{}']/@name", level);
+        EXPECT_EQ(std::string(scenes.root().select_node(name.c_str()).attribute().value()), scene);
+        expectScenePack(*test::shippedPack(scene, "morning"), scenes, expected, everyKey);
+        EXPECT_FALSE(installation.exists(fmt::format("lamplighter/{}.pak", scene)))
+            << "the whole tale has no use for it";
+
+        const std::string text = fmt::format("//gameVar[@varName='scene{}text']/@varValue", level);
+        const std::string story = configuration.root().select_node(text.c_str()).attribute().value();
+        EXPECT_FALSE(story.empty());
+        EXPECT_NE(story, wholeTale.root().select_node(text.c_str()).attribute().value());
+        thumbnails.push_back(fmt::format("images/thumbs/{}.jpg", level));
+    }
+    EXPECT_EQ(scenes.root().select_nodes("/scenes/scene").size(), std::size(MORNING_PACKS));
+    // Its menu pack ends in a thumbnail for each level, which the scene selector asks for by number.
+    const auto menuPack = test::shippedPack("menuEmbed", "morning");
+    const auto& keys = menuPack->assetNameArray();
+    ASSERT_GE(keys.size(), thumbnails.size());
+    EXPECT_EQ(std::vector(keys.end() - std::ptrdiff_t(thumbnails.size()), keys.end()), thumbnails);
 }
 
 TEST(ShippedPacks, TheFirstSceneHoldsTheThingsThatTheStartOfTheGameIsKnownBy) {

@@ -67,8 +67,12 @@ TEST(ComboDescriptor, TheShortGameIsWonInSixLevelsAndKeepsItsOwnProgress) {
     Player player(storage.folder(), 1, "combo.xml");
     pickGame(player, "morning");
     openFirstScene(player, "morning");
-    for (int level = 0; level < 6; ++level) {
+    // The places of its own tale, none of which the whole tale has.
+    for (const char* place : {"The Morning Ferry", "The Lighthouse Porch", "The Chandler’s Shop",
+                              "The Boathouse", "The Post Office", "The Keeper’s Kitchen"}) {
+        SCOPED_TRACE(place);
         player.waitFor("Search");
+        EXPECT_TRUE(player.sees(place));
         player.press("Search");
         player.findAllListed();
         player.finishLevel();
