@@ -76,6 +76,7 @@ Preview previewScene(const std::string& name, const Sources& sources, const Cach
         "To find ({}): {}\nSpare ({}): {}\nOther props: {}\nPassed over: {}\nHow each hides:\n{}",
         findables.size(), fmt::join(findables, ", "), casting.spare.size(), fmt::join(casting.spare, ", "),
         casting.otherProps, fmt::join(casting.passedOver, "; "), hiding);
+    report += fmt::format("Search: {}\n", casting.search.text());
     for (const std::string& fault : casting.faults) {
         report += fault + "\n";
     }

@@ -88,8 +88,9 @@ std::vector<std::string> PackedScene::findables() const {
 PackedScene packScene(const ScenePlan& plan, const Sources& sources, const Catalogue& catalogue,
                       const Cache& cache) {
     const Script script = Script::read(plan.file(), sources, catalogue);
-    const std::string order = fmt::format("{} {} {} {} {} {} {}", plan.name, plan.density, plan.items,
-                                          plan.characters, plan.otherProps, plan.layer, plan.layerEntry);
+    const std::string order =
+        fmt::format("{} {} {} {} {} {} {} {} {} {}", plan.name, plan.density, plan.items, plan.characters,
+                    plan.otherProps, plan.layer, plan.layerEntry, plan.hides, plan.hidesTwice, plan.thirds);
     const std::vector<NamedBytes> files =
         unzip(cache.get({PICTURE_CODE, SCENE_CODE, order, script.fingerprint}, [&] {
             return at(script.location, [&] { return zip(paintFiles(script, plan, cache)); });
