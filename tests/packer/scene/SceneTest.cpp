@@ -314,6 +314,66 @@ TEST_F(SceneTest, APlansSharesAreReadCheckedAndOutdateAPackedScene) {
     EXPECT_THAT(errorOf([&] { install(); }), HasSubstr("0 % of the findables hide"));
 }
 
+TEST_F(SceneTest, APropMayHaveFurtherLooksUnderItsNameAndASceneChoosesOne) {
+    const std::string looks = R"(<theme name="more">
+        Duck 50 is=🐤 look=chick
+        <prop name="Ball" look="striped" size="60"><circle cx="50" cy="50" r="50" fill="#0f0"/></prop>
+      </theme></catalogue>)";
+    content.write("props/catalogue.xml", std::string(CATALOGUE).replace(
+                                             std::string_view(CATALOGUE).rfind("</catalogue>"), 12, looks));
+    const auto colourOf = [&](const std::string& body) {
+        const Painting painting = paint(body);
+        const Figure& figure = painting.canvas.figures().at(0);
+        return figure
+            .picture(figure.bounds.left + figure.bounds.width() / 2,
+                     figure.bounds.top + figure.bounds.height() / 2)
+            .colour;
+    };
+    EXPECT_GT(colourOf("<props>Ball* 100 100</props>").blue, 0.5);
+    const Colour striped = colourOf("<props>Ball* 100 100 look=striped</props>");
+    EXPECT_GT(striped.green, 0.5);
+    EXPECT_LT(striped.blue, 0.3);
+    EXPECT_EQ(namesIn(paint("<props>Duck* 100 100 look=chick</props>")), std::vector<std::string>{"Duck"});
+    // Two looks of one name in a scene are still twins.
+    EXPECT_THAT(paint("<props>Ball* 100 100; Ball 300 100 look=striped</props>").casting.faults,
+                ElementsAre(HasSubstr("Ball could be taken for the Ball")));
+
+    EXPECT_THAT(
+        errorOf([&] { paint("<props>Ball 100 100 look=spotted</props>"); }),
+        HasSubstr(":2: the catalogue has no look \"spotted\" of Ball; it has the plain one, striped"));
+    content.write(
+        "props/catalogue.xml",
+        "<catalogue><theme name='a'>Duck 50 is=🦆 look=wild\nDuck 50 is=🦆 look=wild</theme></catalogue>");
+    EXPECT_THAT(errorOf([&] { Catalogue(Sources(content.folder())); }),
+                HasSubstr("Duck look=wild is defined again"));
+}
+
+TEST_F(SceneTest, OnlyAFindableOfOneNameLookAndTintIsOnePicture) {
+    const PackedFindable owl{.name = "Owl", .hue = 350};
+    const std::pair<PackedFindable, bool> cases[] = {
+        {{.name = "Owl", .hue = 20}, true},
+        {{.name = "Owl", .hue = 30}, false},
+        {{.name = "Owl", .look = "carved", .hue = 350}, false},
+        {{.name = "Owl", .hue = 350, .colour = "#884422"}, false},
+        {{.name = "Bell", .hue = 350}, false},
+    };
+    for (const auto& [other, alike] : cases) {
+        EXPECT_EQ(owl.looksLike(other), alike) << other.name << " " << other.look << " " << other.hue;
+    }
+    const auto scene = [](const std::string& name, std::vector<PackedFindable> hiding) {
+        return PackedScene{.name = name, .hiding = std::move(hiding)};
+    };
+    // The one between joins the other two.
+    const std::vector<PackedScene> scenes = {
+        scene("1", {{.name = "Owl"}, {.name = "Bell"}}),
+        scene("2", {{.name = "Owl", .hue = 70}, {.name = "Bell", .look = "brass"}}),
+        scene("3", {{.name = "Owl", .hue = 35}})};
+    const auto shared = sharedPictures(scenes);
+    ASSERT_EQ(shared.size(), 1U);
+    EXPECT_EQ(shared[0].name, "Owl");
+    EXPECT_THAT(shared[0].scenes, ElementsAre("1", "2", "3"));
+}
+
 TEST_F(SceneTest, SlipsInAListAreReportedTogether) {
     EXPECT_EQ(errorOf([&] {
                   paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>\n"
