@@ -135,6 +135,8 @@ void levelEntryFrames(benchmark::State& state) {
             const platform::Rect button = game.player().boundsOf(name);
             append(game.frames(MENU_CHANGE, [&] { tapIn(game, button); }));
         };
+        // The player reads each screen before tapping on it, the title too.
+        append(game.frames(MENU_CHANGE));
         press("Play");
         press("Story");
         const platform::Rect grid = game.player().boundsOf("Scenes");
