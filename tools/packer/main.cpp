@@ -56,7 +56,7 @@ int main(int argc, char** argv) try {
     if (*install) {
         Installer(workshop, target).run();
     } else if (*preview) {
-        const Preview made = previewScene(source, sources, cache);
+        const Preview made = previewScene(source, sources, cache, threads);
         writeFile(target + ".png", made.picture.png());
         writeFile(target + "-marked.png", made.marked.png());
         fmt::print("{}", made.report);

@@ -4,6 +4,7 @@
 #include "packer/review/Usage.h"
 #include "packer/scene/Catalogue.h"
 #include "packer/scene/Painter.h"
+#include "packer/scene/Plan.h"
 
 namespace packer {
 namespace {
@@ -42,11 +43,15 @@ protected:
 
     /// What is returned is good until the next call.
     Painting paint(const std::string& body, std::size_t items = 1) {
+        return paint(body, ScenePlan{.name = "7", .items = items});
+    }
+
+    Painting paint(const std::string& body, const ScenePlan& plan) {
         setScene(body);
         const Sources sources(content.folder());
-        const ScenePlan plan{.name = "7", .items = items};
-        script_ = Script::read(plan.file(), sources, catalogue_.emplace(sources));
-        return Painter::paint(script_, plan, cache);
+        plan_ = plan;
+        script_ = Script::read(plan_.file(), sources, catalogue_.emplace(sources));
+        return Painter::paint(script_, plan_, cache);
     }
 
     static std::vector<std::string> namesIn(const Painting& painting) {
@@ -58,6 +63,7 @@ protected:
 private:
     std::optional<Catalogue> catalogue_;
     Script script_;
+    ScenePlan plan_;
 };
 
 TEST_F(SceneTest, ThePackTheThumbnailAndTheDocumentFollowThePlan) {
@@ -245,6 +251,127 @@ TEST_F(SceneTest, UnfairHidingIsRefused) {
     for (const auto& [body, fault] : cases) {
         EXPECT_THAT(paint(body).casting.faults, ElementsAre(HasSubstr(fault))) << body;
     }
+}
+
+TEST_F(SceneTest, ThePlanAsksHowManyFindablesHideAndThatEachThirdOfTheHeightHoldsItsShare) {
+    // A cube two fifths behind a beam at the top, a blue ball beside a blue leaf in the middle, and a tent
+    // that hides nowhere at the bottom.
+    const std::string spread = "<props>Ice Cube* 100 100</props><rect y='76' width='200' height='50'/>"
+                               "<props>Ball* 300 400; Leaf 370 400 color=#00f\nTent* 300 700</props>";
+    const std::string top = "<props>Ice Cube* 100 100; Tent* 300 100; Duck* 500 100</props>";
+    const struct {
+        const std::string& body;
+        ScenePlan plan;
+        const char* fault;
+    } cases[] = {
+        {spread, {.hides = 0.6, .thirds = 0.3}, nullptr},
+        {spread,
+         {.hides = 0.7},
+         ":1: 67 % of the findables hide, and 0 % two ways at once; the plan asks for 70 % and 0 %"},
+        {spread, {.hidesTwice = 0.1}, "the plan asks for 0 % and 10 %"},
+        {top,
+         {.thirds = 0.15},
+         ":1: the thirds of the scene's height hold 3, 0, 0 of its 3 findables, from the top, and each "
+         "needs 15 %"},
+        // No share asked for, none refused.
+        {top, {}, nullptr},
+    };
+    for (const auto& [body, plan, fault] : cases) {
+        ScenePlan asked = plan;
+        asked.name = "7";
+        asked.items = 3;
+        const Painting painting = paint(body, asked);
+        if (fault) {
+            EXPECT_THAT(painting.casting.faults, ElementsAre(HasSubstr(fault))) << fault;
+        } else {
+            EXPECT_THAT(painting.casting.faults, testing::IsEmpty());
+        }
+    }
+    EXPECT_EQ(paint(spread, ScenePlan{.name = "7", .items = 3}).casting.search.text(),
+              "2 of 3 hide (67 %), 0 two ways at once (0 %); by thirds from the top 1, 1, 1");
+}
+
+TEST_F(SceneTest, APlansSharesAreReadCheckedAndOutdateAPackedScene) {
+    content.write("install/main.xml", "<install><scenePacks file='*.pak' main='Pack*'/></install>");
+    setScene("<props>Tent* 100 100</props>");
+    content.write("scenes/plan.xml", "<plan items='1' thirds='.15'><scene name='7'/>\n<scene name='8' "
+                                     "thirds='0' hides='.9' hidesTwice='.4'/></plan>");
+    const Plan plan = Plan::read(Sources(content.folder()));
+    EXPECT_DOUBLE_EQ(plan.scenes[0].thirds, 0.15);
+    EXPECT_DOUBLE_EQ(plan.scenes[0].hides, 0);
+    EXPECT_DOUBLE_EQ(plan.scenes[1].thirds, 0);
+    EXPECT_DOUBLE_EQ(plan.scenes[1].hides, 0.9);
+    EXPECT_DOUBLE_EQ(plan.scenes[1].hidesTwice, 0.4);
+
+    content.write("scenes/plan.xml",
+                  "<plan items='1'><scene name='7'/>\n<scene name='8' hides='90'/></plan>");
+    EXPECT_THAT(errorOf([&] { Plan::read(Sources(content.folder())); }),
+                HasSubstr("plan.xml:2: \"hides\" is not a share from 0 to 1"));
+
+    content.write("scenes/plan.xml", "<plan items='1'><scene name='7'/></plan>");
+    install();
+    content.write("scenes/plan.xml", "<plan items='1'><scene name='7' hides='1'/></plan>");
+    EXPECT_THAT(errorOf([&] { install(); }), HasSubstr("0 % of the findables hide"));
+}
+
+TEST_F(SceneTest, APropMayHaveFurtherLooksUnderItsNameAndASceneChoosesOne) {
+    const std::string looks = R"(<theme name="more">
+        Duck 50 is=🐤 look=chick
+        <prop name="Ball" look="striped" size="60"><circle cx="50" cy="50" r="50" fill="#0f0"/></prop>
+      </theme></catalogue>)";
+    content.write("props/catalogue.xml", std::string(CATALOGUE).replace(
+                                             std::string_view(CATALOGUE).rfind("</catalogue>"), 12, looks));
+    const auto colourOf = [&](const std::string& body) {
+        const Painting painting = paint(body);
+        const Figure& figure = painting.canvas.figures().at(0);
+        return figure
+            .picture(figure.bounds.left + figure.bounds.width() / 2,
+                     figure.bounds.top + figure.bounds.height() / 2)
+            .colour;
+    };
+    EXPECT_GT(colourOf("<props>Ball* 100 100</props>").blue, 0.5);
+    const Colour striped = colourOf("<props>Ball* 100 100 look=striped</props>");
+    EXPECT_GT(striped.green, 0.5);
+    EXPECT_LT(striped.blue, 0.3);
+    EXPECT_EQ(namesIn(paint("<props>Duck* 100 100 look=chick</props>")), std::vector<std::string>{"Duck"});
+    // Two looks of one name in a scene are still twins.
+    EXPECT_THAT(paint("<props>Ball* 100 100; Ball 300 100 look=striped</props>").casting.faults,
+                ElementsAre(HasSubstr("Ball could be taken for the Ball")));
+
+    EXPECT_THAT(
+        errorOf([&] { paint("<props>Ball 100 100 look=spotted</props>"); }),
+        HasSubstr(":2: the catalogue has no look \"spotted\" of Ball; it has the plain one, striped"));
+    content.write(
+        "props/catalogue.xml",
+        "<catalogue><theme name='a'>Duck 50 is=🦆 look=wild\nDuck 50 is=🦆 look=wild</theme></catalogue>");
+    EXPECT_THAT(errorOf([&] { Catalogue(Sources(content.folder())); }),
+                HasSubstr("Duck look=wild is defined again"));
+}
+
+TEST_F(SceneTest, OnlyAFindableOfOneNameLookAndTintIsOnePicture) {
+    const PackedFindable owl{.name = "Owl", .hue = 350};
+    const std::pair<PackedFindable, bool> cases[] = {
+        {{.name = "Owl", .hue = 20}, true},
+        {{.name = "Owl", .hue = 30}, false},
+        {{.name = "Owl", .look = "carved", .hue = 350}, false},
+        {{.name = "Owl", .hue = 350, .colour = "#884422"}, false},
+        {{.name = "Bell", .hue = 350}, false},
+    };
+    for (const auto& [other, alike] : cases) {
+        EXPECT_EQ(owl.looksLike(other), alike) << other.name << " " << other.look << " " << other.hue;
+    }
+    const auto scene = [](const std::string& name, std::vector<PackedFindable> hiding) {
+        return PackedScene{.name = name, .hiding = std::move(hiding)};
+    };
+    // The one between joins the other two.
+    const std::vector<PackedScene> scenes = {
+        scene("1", {{.name = "Owl"}, {.name = "Bell"}}),
+        scene("2", {{.name = "Owl", .hue = 70}, {.name = "Bell", .look = "brass"}}),
+        scene("3", {{.name = "Owl", .hue = 35}})};
+    const auto shared = sharedPictures(scenes);
+    ASSERT_EQ(shared.size(), 1U);
+    EXPECT_EQ(shared[0].name, "Owl");
+    EXPECT_THAT(shared[0].scenes, ElementsAre("1", "2", "3"));
 }
 
 TEST_F(SceneTest, SlipsInAListAreReportedTogether) {

@@ -40,7 +40,8 @@ Image contactSheet(const Catalogue& catalogue, const std::vector<std::string>& t
         cairo_set_source_surface(pen.get(), picture.surface(), -picture.width() / 2.0, -picture.height());
         cairo_paint(pen.get());
         cairo_restore(pen.get());
-        drawLabel(pen.get(), left + 4, top + CELL - 4, props[index]->name);
+        drawLabel(pen.get(), left + 4, top + CELL - 4,
+                  props[index]->name + (props[index]->look.empty() ? "" : " " + props[index]->look));
     }
     return sheet;
 }

@@ -1,8 +1,12 @@
 #include "packer/review/Preview.h"
 
+#include "packer/install/Jobs.h"
 #include "packer/review/Label.h"
+#include "packer/review/Usage.h"
 #include "packer/scene/Catalogue.h"
 #include "packer/scene/Painter.h"
+#include "packer/scene/Prop.h"
+#include "packer/source/Sources.h"
 
 #include <fmt/format.h>
 
@@ -44,9 +48,47 @@ std::string describeHiding(const Figure& figure) {
         figure.placement->means.empty() ? "" : fmt::format(" (asked: {})", figure.placement->means.text()));
 }
 
+/// Its findables that other scenes hold with the same picture, with those scenes. Scenes that cannot be
+/// packed are left out, since the preview is for mending them.
+std::string sharedWithOthers(const Plan& plan, const ScenePlan& scene, const Painting& painting,
+                             const Sources& sources, const Catalogue& catalogue, const Cache& cache,
+                             unsigned threads) {
+    std::vector<PackedScene> scenes(plan.scenes.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t index = 0; index < plan.scenes.size(); ++index) {
+        const ScenePlan& other = plan.scenes[index];
+        if (other.name != scene.name && sources.has(other.file())) {
+            jobs.emplace_back([&, index] {
+                try {
+                    scenes[index] = packScene(other, sources, catalogue, cache);
+                } catch (const std::exception&) {
+                    scenes[index] = {};
+                }
+            });
+        }
+    }
+    runJobs(jobs, threads);
+    PackedScene& own = scenes.emplace_back(PackedScene{.name = scene.name});
+    for (const Figure& figure : painting.canvas.figures()) {
+        if (figure.role == Figure::Role::Findable) {
+            own.hiding.push_back({.name = figure.name,
+                                  .look = figure.placement->prop->look,
+                                  .hue = figure.placement->hue,
+                                  .colour = figure.placement->colour});
+        }
+    }
+    std::vector<std::string> shared;
+    for (SharedPicture& picture : sharedPictures(scenes)) {
+        if (std::erase(picture.scenes, scene.name) > 0) {
+            shared.push_back(fmt::format("{} ({})", picture.name, fmt::join(picture.scenes, " ")));
+        }
+    }
+    return fmt::format("{}", fmt::join(shared, ", "));
+}
+
 } // namespace
 
-Preview previewScene(const std::string& name, const Sources& sources, const Cache& cache) {
+Preview previewScene(const std::string& name, const Sources& sources, const Cache& cache, unsigned threads) {
     const Plan plan = Plan::read(sources);
     const auto scene = std::ranges::find(plan.scenes, name, &ScenePlan::name);
     if (scene == plan.scenes.end()) {
@@ -76,6 +118,8 @@ Preview previewScene(const std::string& name, const Sources& sources, const Cach
         "To find ({}): {}\nSpare ({}): {}\nOther props: {}\nPassed over: {}\nHow each hides:\n{}",
         findables.size(), fmt::join(findables, ", "), casting.spare.size(), fmt::join(casting.spare, ", "),
         casting.otherProps, fmt::join(casting.passedOver, "; "), hiding);
+    report += fmt::format("Search: {}\nThe same picture in other scenes: {}\n", casting.search.text(),
+                          sharedWithOthers(plan, *scene, painting, sources, catalogue, cache, threads));
     for (const std::string& fault : casting.faults) {
         report += fault + "\n";
     }

@@ -16,6 +16,8 @@ struct Preview {
     bool fair = false;
 };
 
-Preview previewScene(const std::string& name, const Sources& sources, const Cache& cache);
+/// Packs the other scenes too, on up to `threads` threads, to tell which of its pictures they share.
+Preview previewScene(const std::string& name, const Sources& sources, const Cache& cache,
+                     unsigned threads = 1);
 
 } // namespace packer

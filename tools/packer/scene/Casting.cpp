@@ -30,6 +30,45 @@ double merit(const Figure& candidate, const std::vector<Figure>& figures) {
            (1 + double(candidate.concealment.means.size()) / 2);
 }
 
+/// Which third of the scene's height its middle is in, from the top.
+int thirdHolding(const Figure& figure, const ScenePlan& plan) {
+    return thirdOf((figure.bounds.top + figure.bounds.bottom) / 2, SCENE_HEIGHT * plan.density);
+}
+
+Search searchOf(const std::vector<Figure>& figures, const ScenePlan& plan) {
+    Search search;
+    for (const Figure& figure : figures) {
+        if (figure.role == Figure::Role::Findable) {
+            search.add(figure.concealment.means, thirdHolding(figure, plan));
+        }
+    }
+    return search;
+}
+
+/// Whether `count` of the findables reach the share; a share such as .15 is not exact in binary.
+bool reaches(const Search& search, std::size_t count, double share) {
+    return double(count) >= share * double(search.findables) - 1e-9;
+}
+
+void checkSearch(Casting& casting, const Script& script, const ScenePlan& plan) {
+    const Search& search = casting.search;
+    if (!reaches(search, search.hidden, plan.hides) ||
+        !reaches(search, search.hiddenTwice, plan.hidesTwice)) {
+        casting.faults.push_back(script.location.describe(fmt::format(
+            "{:.0f} % of the findables hide, and {:.0f} % two ways at once; the plan asks for {:.0f} % and "
+            "{:.0f} %",
+            search.share(search.hidden) * 100, search.share(search.hiddenTwice) * 100, plan.hides * 100,
+            plan.hidesTwice * 100)));
+    }
+    if (!std::ranges::all_of(search.thirds,
+                             [&](std::size_t count) { return reaches(search, count, plan.thirds); })) {
+        casting.faults.push_back(script.location.describe(
+            fmt::format("the thirds of the scene's height hold {} of its {} findables, from the top, and "
+                        "each needs {:.0f} %",
+                        fmt::join(search.thirds, ", "), search.findables, plan.thirds * 100)));
+    }
+}
+
 void checkCounts(Casting& casting, const std::vector<Figure>& figures, const Script& script,
                  const ScenePlan& plan) {
     const auto expect = [&](Figure::Role role, std::size_t wanted, std::string_view what) {
@@ -81,10 +120,12 @@ Casting Casting::choose(std::vector<Figure>& figures, const Script& script, cons
     for (const Figure* figure : candidates) {
         casting.spare.push_back(figure->name);
     }
+    casting.search = searchOf(figures, plan);
     casting.otherProps = std::size_t(std::ranges::count_if(figures, [&](const Figure& figure) {
         return figure.role == Figure::Role::Background && fairness.shows(figure);
     }));
     checkCounts(casting, figures, script, plan);
+    checkSearch(casting, script, plan);
     return casting;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packer/scene/Canvas.h"
+#include "packer/scene/Search.h"
 
 namespace packer {
 
@@ -20,6 +21,8 @@ struct Casting {
     /// Why props that stand in the scene once could not be hidden.
     std::vector<std::string> passedOver;
     std::size_t otherProps = 0;
+    /// How the findables hide, and where.
+    Search search;
 };
 
 } // namespace packer

@@ -40,9 +40,18 @@ Catalogue::Catalogue(const Sources& sources) {
     }
 }
 
-const Prop& Catalogue::get(const std::string& name) const {
-    if (const auto found = indices_.find(name); found != indices_.end()) {
+const Prop& Catalogue::get(const std::string& name, const std::string& look) const {
+    if (const auto found = indices_.find({name, look}); found != indices_.end()) {
         return props_[found->second];
+    }
+    std::vector<std::string> looks;
+    for (auto entry = indices_.lower_bound({name, ""}); entry != indices_.end() && entry->first.first == name;
+         ++entry) {
+        looks.push_back(entry->first.second.empty() ? "the plain one" : entry->first.second);
+    }
+    if (!looks.empty()) {
+        throw common::Error(fmt::format("the catalogue has no look \"{}\" of {}; it has {}", look, name,
+                                        fmt::join(looks, ", ")));
     }
     std::vector<std::string> similar;
     for (const Prop& prop : props_) {
@@ -58,6 +67,7 @@ const Prop& Catalogue::get(const std::string& name) const {
 
 void Catalogue::addEmoji(PropLine& line, const std::string& theme) {
     Prop prop{.name = line.name,
+              .look = line.take("look").value_or(""),
               .theme = theme,
               .groups = groupsIn(line.take("like").value_or("")),
               .isLong = line.take("long").has_value(),
@@ -73,7 +83,7 @@ void Catalogue::addEmoji(PropLine& line, const std::string& theme) {
 }
 
 void Catalogue::addDrawn(Element source, const std::string& theme, const Element& paints) {
-    source.allowOnly("name size like long scenery color");
+    source.allowOnly("name look size like long scenery color");
     // Drawn within 100 x 100; the margin is for strokes.
     Element svg{.name = "svg",
                 .attributes = {{"viewBox", "-10 -10 120 120"},
@@ -84,6 +94,7 @@ void Catalogue::addDrawn(Element source, const std::string& theme, const Element
                 .location = source.location};
     svg.children.push_back(paints);
     add({.name = source.require("name"),
+         .look = source.get("look"),
          .theme = theme,
          .size = source.number("size"),
          .groups = groupsIn(source.get("like")),
@@ -93,9 +104,12 @@ void Catalogue::addDrawn(Element source, const std::string& theme, const Element
 }
 
 void Catalogue::add(Prop prop) {
-    if (const auto [earlier, added] = indices_.emplace(prop.name, props_.size()); !added) {
+    if (const auto [earlier, added] = indices_.emplace(std::pair(prop.name, prop.look), props_.size());
+        !added) {
+        const std::string what =
+            prop.look.empty() ? prop.name : fmt::format("{} look={}", prop.name, prop.look);
         throw SourceError(
-            fmt::format("{}\n{}", prop.drawing.location.describe(prop.name + " is defined again"),
+            fmt::format("{}\n{}", prop.drawing.location.describe(what + " is defined again"),
                         props_[earlier->second].drawing.location.describe("it was defined here")));
     }
     props_.push_back(std::move(prop));

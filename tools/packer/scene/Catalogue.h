@@ -16,8 +16,8 @@ public:
 
     /// In the order of the sources.
     const std::vector<Prop>& props() const { return props_; }
-    /// An unknown name is an error that suggests similar ones.
-    const Prop& get(const std::string& name) const;
+    /// The picture of that look, or the plain one. An unknown name is an error that suggests similar ones.
+    const Prop& get(const std::string& name, const std::string& look = "") const;
 
 private:
     void addEmoji(PropLine& line, const std::string& theme);
@@ -25,7 +25,8 @@ private:
     void add(Prop prop);
 
     std::vector<Prop> props_;
-    std::map<std::string, std::size_t> indices_;
+    /// By name and look.
+    std::map<std::pair<std::string, std::string>, std::size_t> indices_;
 };
 
 } // namespace packer

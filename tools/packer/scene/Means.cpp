@@ -38,13 +38,17 @@ std::optional<Means> MeansSet::missingFrom(const MeansSet& other) const {
 }
 
 std::string MeansSet::text() const {
+    return empty() ? "plain sight" : fmt::format("{}", fmt::join(words(list(), ","), ", "));
+}
+
+std::string MeansSet::list() const {
     std::vector<std::string_view> names;
     for (std::size_t index = 0; index < MEANS_COUNT; ++index) {
         if (bits_.test(index)) {
             names.emplace_back(NAMES[index]);
         }
     }
-    return names.empty() ? "plain sight" : fmt::format("{}", fmt::join(names, ", "));
+    return fmt::format("{}", fmt::join(names, ","));
 }
 
 const char* nameOf(Means means) {

@@ -34,6 +34,8 @@ public:
     std::optional<Means> missingFrom(const MeansSet& other) const;
     /// "tuck, blend", or "plain sight" for none.
     std::string text() const;
+    /// "tuck,blend", as `parse` reads it.
+    std::string list() const;
 
 private:
     std::bitset<MEANS_COUNT> bits_;

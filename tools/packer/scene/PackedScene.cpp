@@ -3,6 +3,8 @@
 #include "common/Strings.h"
 #include "packer/install/Cache.h"
 #include "packer/scene/Painter.h"
+#include "packer/scene/Prop.h"
+#include "packer/source/Text.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +16,8 @@ constexpr int BACKGROUND_QUALITY = 90;
 constexpr const char* FINDABLE_TYPE = "normal";
 /// Fainter fringes of a shadow are cut off, to keep the picture tight round the thing.
 constexpr float FAINTEST = 0.03F;
+/// Hues closer than this, in degrees, make one picture.
+constexpr double HUES_APART = 40;
 
 /// The smallest box of whole scene units that holds the figure's picture.
 Box frameOf(const Figure& figure, const Box& scene, int density) {
@@ -49,7 +53,11 @@ std::vector<NamedBytes> paintFiles(const Script& script, const ScenePlan& plan, 
         const Box frame = frameOf(figure, background.box(), plan.density);
         const bool isFindable = figure.role == Figure::Role::Findable;
         if (isFindable) {
-            hiding += fmt::format("{}\t{}\n", figure.name, figure.concealment.means.text());
+            const Placement& placement = *figure.placement;
+            hiding += fmt::format(
+                "{}\t{}\t{}\t{}\t{}\t{}\n", figure.name, figure.concealment.means.list(),
+                placement.prop->look, placement.hue, placement.colour,
+                thirdOf((figure.bounds.top + figure.bounds.bottom) / 2, background.box().height()));
         }
         listItem(figure.name, frame, isFindable ? FINDABLE_TYPE : "decoration");
         auto& list = isFindable ? pictures : figure.role == Figure::Role::Layer ? layers : characters;
@@ -75,6 +83,20 @@ std::string PackedScene::keyOf(const std::string& file) const {
     return fmt::format("images/scenes/{}/{}.png", name, file.substr(0, file.rfind('.')));
 }
 
+bool PackedFindable::looksLike(const PackedFindable& other) const {
+    const double apart = std::fmod(std::abs(hue - other.hue), 360);
+    return name == other.name && look == other.look && colour == other.colour &&
+           std::min(apart, 360 - apart) < HUES_APART;
+}
+
+Search PackedScene::search() const {
+    Search search;
+    for (const PackedFindable& findable : hiding) {
+        search.add(findable.means, findable.third);
+    }
+    return search;
+}
+
 std::vector<std::string> PackedScene::findables() const {
     std::vector<std::string> names;
     for (const Element& item : items.children) {
@@ -88,8 +110,9 @@ std::vector<std::string> PackedScene::findables() const {
 PackedScene packScene(const ScenePlan& plan, const Sources& sources, const Catalogue& catalogue,
                       const Cache& cache) {
     const Script script = Script::read(plan.file(), sources, catalogue);
-    const std::string order = fmt::format("{} {} {} {} {} {} {}", plan.name, plan.density, plan.items,
-                                          plan.characters, plan.otherProps, plan.layer, plan.layerEntry);
+    const std::string order =
+        fmt::format("{} {} {} {} {} {} {} {} {} {}", plan.name, plan.density, plan.items, plan.characters,
+                    plan.otherProps, plan.layer, plan.layerEntry, plan.hides, plan.hidesTwice, plan.thirds);
     const std::vector<NamedBytes> files =
         unzip(cache.get({PICTURE_CODE, SCENE_CODE, order, script.fingerprint}, [&] {
             return at(script.location, [&] { return zip(paintFiles(script, plan, cache)); });
@@ -100,8 +123,13 @@ PackedScene packScene(const ScenePlan& plan, const Sources& sources, const Catal
                       .pictures = {files.begin() + 3, files.end()},
                       .overview = files[1].bytes};
     for (const std::string& line : common::split(files[2].bytes, '\n')) {
-        if (const std::size_t tab = line.find('\t'); tab != std::string::npos) {
-            scene.hiding.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        if (const auto fields = common::split(line, '\t'); fields.size() == 6) {
+            scene.hiding.push_back({.name = fields[0],
+                                    .means = MeansSet::parse(fields[1]),
+                                    .look = fields[2],
+                                    .hue = requireNumber(fields[3]),
+                                    .colour = fields[4],
+                                    .third = int(requireNumber(fields[5]))});
         }
     }
     return scene;

@@ -36,7 +36,7 @@ Pose defaultPose(const Element& list, const Prop& prop) {
 }
 
 Placement readOne(PropLine& line, const Element& list, const Catalogue& catalogue, const Depth& depth) {
-    const Prop& prop = catalogue.get(line.name);
+    const Prop& prop = catalogue.get(line.name, line.take("look").value_or(""));
     if (line.numbers.size() != 2 || std::abs(line.numbers[0]) > 2000 || std::abs(line.numbers[1]) > 2000) {
         throw common::Error(fmt::format("{} needs an x and a y in or near the scene", line.name));
     }

@@ -24,6 +24,11 @@ struct ScenePlan {
     /// The name of the one item picture that is not findable, if there is one, and its place in the pack.
     std::string layer;
     std::size_t layerEntry = 0;
+    /// The least shares of its findables that hide at least one way, and two ways at once; 0 asks for none.
+    double hides = 0;
+    double hidesTwice = 0;
+    /// The least share of its findables, by their middles, in each third of its height; 0 asks for none.
+    double thirds = 0;
 
     std::string file() const { return "scenes/" + name + "/scene.xml"; }
     std::size_t findables() const { return items - (layer.empty() ? 0 : 1); }

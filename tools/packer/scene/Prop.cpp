@@ -45,7 +45,7 @@ Image Prop::render(const std::string& colour, const Cache& cache) const {
 }
 
 std::string Prop::fingerprint() const {
-    return fmt::format("{} {} {} {} {} {}", name, size, fmt::join(groups, ","), isLong, isScenery,
+    return fmt::format("{} {} {} {} {} {} {}", name, look, size, fmt::join(groups, ","), isLong, isScenery,
                        emoji.empty() ? drawing.serialise() : emoji);
 }
 

@@ -13,6 +13,8 @@ class Cache;
 struct Prop {
     /// What a player would call it.
     std::string name;
+    /// Which of the pictures under that name it is, such as "carved"; empty for the plain one.
+    std::string look;
     std::string theme;
     /// Its longer side, in scene units, at scale 1.
     double size = 0;
