@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include "common/Numbers.h"
+#include "common/Strings.h"
 #include "game/core/ActionManager.h"
 #include "game/core/AssetLibrary.h"
 #include "game/core/DataXML.h"
@@ -11,6 +12,7 @@
 #include "game/core/Utility.h"
 #include "game/core/assets/PictureWarmup.h"
 #include "game/menu/MenuScreenManager.h"
+#include "game/menu/pictures/HiddenObjectSceneSelectorItem.h"
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Log.h"
@@ -63,13 +65,13 @@ void GameManager::begin() {
     services_.state.loadPreviousGame();
     // From here a save writes the progress: the saved values stand again over the start values.
     services_.state.markGameBegun();
-    menus_->renderMenu("root");
+    showMenu("root");
 }
 
 void GameManager::registerActions() {
     using Text = const std::string&;
     ActionManager& actions = services_.actions;
-    actions_ += actions.registerAction("showMenu", [this](Text id) { menus_->renderMenu(id); });
+    actions_ += actions.registerAction("showMenu", [this](Text id) { showMenu(id); });
     actions_ += actions.registerAction("toggleMusic", [this] { toggleMusic(); });
     actions_ += actions.registerAction("toggleSounds", [this] { toggleSounds(); });
     actions_ += actions.registerAction("toggleFullScreen", [this] { toggleFullScreen(); });
@@ -87,6 +89,41 @@ void GameManager::registerActions() {
     actions_ += actions.registerAction("pauseGame", [this] { setPlay(Play::Paused); });
     actions_ += actions.registerAction("resumeGameButton", [this] { setPlay(Play::Running); });
     actions_ += actions.registerAction("setScene", [this](Text level) { setScene(common::toNumber(level)); });
+}
+
+void GameManager::showMenu(const std::string& id) {
+    menus_->renderMenu(id);
+    warmAhead();
+}
+
+void GameManager::warmAhead() {
+    platform::Scheduler& scheduler = services_.runtime.scheduler();
+    // The screen just built has taken what it shows; the rest is let go of at the end of the turn.
+    if (ahead_) {
+        scheduler.releaseLater(std::exchange(ahead_, nullptr));
+    }
+    const common::XmlElement shown = findMenu(services_.state.currentMenuName.text());
+    if (common::findChild(shown, "item", "id", "hiddenObject")) {
+        return;
+    }
+    std::vector<std::string> pictures;
+    addPicturesLedTo(shown, pictures);
+    ahead_ = std::make_shared<PictureWarmup>(services_.assets, scheduler, std::move(pictures), nullptr);
+}
+
+void GameManager::addPicturesLedTo(common::XmlElement element, std::vector<std::string>& pictures) const {
+    for (const char* name : {"action", "action2"}) {
+        for (const std::string& command : common::split(common::attribute(element, name), ';')) {
+            const std::vector<std::string> parts = common::split(command, ',');
+            if (parts.size() == 2 && parts[0] == "showMenu") {
+                std::ranges::copy(picturesOfMenu(services_.utility.replaceText(parts[1])),
+                                  std::back_inserter(pictures));
+            }
+        }
+    }
+    for (const common::XmlElement child : element.children()) {
+        addPicturesLedTo(child, pictures);
+    }
 }
 
 void GameManager::toggleMusic() {
@@ -258,18 +295,25 @@ void GameManager::warmUp(AwaitingPack awaiting) {
                                         [this, menu = std::move(awaiting.menu)] { enterScene(menu); })};
 }
 
+common::XmlElement GameManager::findMenu(const std::string& id) const {
+    return common::findChild(services_.configuration.document().root(), "menu", "id",
+                             services_.state.menuAppend.text() + id);
+}
+
 std::vector<std::string> GameManager::picturesOfMenu(const std::string& id) const {
-    const std::string name = services_.state.menuAppend.text() + id;
-    const common::XmlElement menu =
-        common::findChild(services_.configuration.document().root(), "menu", "id", name);
     std::vector<std::string> keys;
-    for (const common::XmlElement item : menu.children("item")) {
+    for (const common::XmlElement item : findMenu(id).children("item")) {
         if (common::attribute(item, "medium") == "bitmap") {
             if (const auto key = common::findAttribute(item, "id")) {
                 keys.push_back(services_.utility.replaceText(*key));
             }
             keys.push_back(common::attribute(item, "src"));
             keys.push_back(common::attribute(item, "source"));
+        }
+        if (common::attribute(item, "type") == "hoSceneSelector") {
+            for (int scene = 0; scene < services_.state.totalScenes; ++scene) {
+                keys.push_back(HiddenObjectSceneSelectorItem::thumbnailKey(scene));
+            }
         }
     }
     return keys;

@@ -72,7 +72,15 @@ private:
     void loadPack(const std::string& scene);
     void packArrived(const std::string& scene, bool loaded);
     void warmUp(AwaitingPack awaiting);
-    /// The keys of the pictures that the items of a menu show: it is built in the same frame as the scene.
+    void showMenu(const std::string& id);
+    /// Decodes over the frames that follow the pictures of the menus that the menu shown leads to, so that
+    /// the frame that builds one of them does not decode its pictures. Amid the play nothing is decoded
+    /// ahead: memory is for the scene there.
+    void warmAhead();
+    /// Adds the pictures of the menus that the element's actions, and those within it, show.
+    void addPicturesLedTo(common::XmlElement element, std::vector<std::string>& pictures) const;
+    common::XmlElement findMenu(const std::string& id) const;
+    /// The keys of the pictures that the items of a menu show.
     std::vector<std::string> picturesOfMenu(const std::string& id) const;
     void enterScene(const std::string& menu);
     /// Ends the way under way, if any. Its warm-up lets go of its pictures at the end of this turn, when the
@@ -84,6 +92,7 @@ private:
     /// The scenes whose pack has been asked for, and not failed. A pack is loaded once in a run.
     std::map<std::string, Pack> scenesLoaded_;
     SceneEntry entry_;
+    std::shared_ptr<PictureWarmup> ahead_;
     platform::Connections actions_;
 };
 

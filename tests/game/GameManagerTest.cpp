@@ -137,6 +137,23 @@ TEST_F(GameFlow, AWayIntoASceneLetsGoOfWhatItDecodedWhenItEndsOrIsGivenUp) {
     EXPECT_THAT(recorded_, ElementsAre("showMenu,won"));
 }
 
+TEST(GameFlowAhead, DecodesThePicturesOfTheMenusThatTheMenuShownLeadsToUntilAnotherIsShown) {
+    constexpr const char* PICTURE = "images/menu/choice1.jpg";
+    test::StartedGame game(
+        {.body = fmt::format(
+             R"(<menu id="hub"><item type="button" medium="text" action="stopSounds;showMenu,gallery"/></menu>
+                                   <menu id="gallery"><item type="static" medium="bitmap" id="{}"/></menu>)",
+             PICTURE)});
+    game.run();
+    const AssetStore& assets = game.services.assets;
+    EXPECT_EQ(assets.encodedPixels(PICTURE), 9) << "the title leads to no gallery";
+    game.run("showMenu,hub");
+    EXPECT_EQ(assets.encodedPixels(PICTURE), 0);
+    game.run("showMenu,root");
+    EXPECT_EQ(assets.encodedPixels(PICTURE), 9);
+    EXPECT_EQ(game.app.errorLog, "");
+}
+
 TEST_F(GameFlow, ContinuesWhereAnEarlierRunLeftOff) {
     EXPECT_EQ(game_->run("continueGame"), "play");
     EXPECT_EQ(game_->show("{currentLevel} {hintsLeft}"), "0 6") << "nothing was saved, so it is a new game";

@@ -58,13 +58,15 @@ void playScreenRedraw(benchmark::State& state) {
         [&] { bare.draw(); }, 2);
 }
 
-/// Reports the median and the worst of `times`, with a label that says whether the worst is within a frame.
+/// Reports the median, the 99th percentile and the worst of `times`, with a label that says whether the worst
+/// is within a frame.
 void reportFrames(benchmark::State& state, const std::vector<double>& times) {
     const double worst = *std::max_element(times.begin(), times.end());
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     state.counters["frames"] = static_cast<double>(times.size());
     state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["p99_ms"] = sorted[(sorted.size() * 99 + 99) / 100 - 1];
     state.counters["worst_ms"] = worst;
     state.SetLabel(
         fmt::format("{} the limit of {} ms", worst <= FRAME_LIMIT ? "within" : "ABOVE", FRAME_LIMIT));
@@ -133,6 +135,8 @@ void levelEntryFrames(benchmark::State& state) {
             const platform::Rect button = game.player().boundsOf(name);
             append(game.frames(MENU_CHANGE, [&] { tapIn(game, button); }));
         };
+        // The player reads each screen before tapping on it, the title too.
+        append(game.frames(MENU_CHANGE));
         press("Play");
         press("Story");
         const platform::Rect grid = game.player().boundsOf("Scenes");

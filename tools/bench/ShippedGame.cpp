@@ -16,7 +16,7 @@ constexpr int STORY_PAGE_FADE = 1000;
 
 ShippedGame::ShippedGame(platform::Size window) : player_(storage_.folder()) {
     windows().mainWindow().setSize(window);
-    windows().present();
+    drawWhole();
 }
 
 void ShippedGame::enterFirstLevel() {
@@ -26,7 +26,13 @@ void ShippedGame::enterFirstLevel() {
     player_.waitFor("Scene 1 of");
     player_.press("Search");
     player_.wait(STORY_PAGE_FADE);
+    drawWhole();
+}
+
+void ShippedGame::drawWhole() {
     windows().present();
+    // A window may hold back a new screen for a few frames while it draws it ahead.
+    windows().stage().render();
 }
 
 std::vector<double> ShippedGame::frames(double milliseconds, const std::function<void()>& input) {

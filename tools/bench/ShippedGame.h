@@ -30,6 +30,9 @@ public:
     std::vector<double> frames(double milliseconds, const std::function<void()>& input = {});
 
 private:
+    /// What is measured next starts from a screen that is drawn.
+    void drawWhole();
+
     test::TempDir storage_;
     test::Player player_;
 };

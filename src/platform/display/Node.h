@@ -191,6 +191,7 @@ private:
     friend class HitTester;
     friend class InputRouter;
     friend class Layer;
+    friend class LayerPreparer;
     friend class Painter;
     friend class Placement;
     friend class Ripple;

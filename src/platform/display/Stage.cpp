@@ -2,6 +2,7 @@
 
 #include "platform/display/render/Canvas.h"
 #include "platform/display/render/DamageTracker.h"
+#include "platform/display/render/LayerPreparer.h"
 #include "platform/display/render/Painter.h"
 
 #include <algorithm>
@@ -10,6 +11,15 @@
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+/// About 4 ms of drawing outlined text, the most costly kind of layer.
+constexpr long long LAYER_PIXELS_PER_RENDER = 200'000;
+/// A seventh of a second, which a player takes for the time that a tap takes to answer.
+constexpr int MAX_HELD_RENDERS = 8;
+
+} // namespace
 
 std::string_view orientationName(Orientation orientation) {
     constexpr std::array NAMES = {"default", "rotatedLeft", "rotatedRight", "upsideDown"};
@@ -123,14 +133,30 @@ void Stage::advanceFrame(double now) {
     frameAdvanced.emit(now);
 }
 
-std::vector<PixelRect> Stage::render() {
-    if (!redrawAll_ && !changed_ && !descendantChanged_) {
+std::vector<PixelRect> Stage::render(Pacing pacing) {
+    if (!redrawAll_ && !changed_ && !descendantChanged_ && heldRenders_ == 0) {
         return {};
     }
     const Placement view(viewMatrix());
     const PixelRect shown = shownArea();
     changed_ = changed_ || redrawAll_;
-    std::vector<PixelRect> areas = DamageTracker(shown, counters_).collect(*this, view);
+    std::vector<PixelRect> areas =
+        DamageTracker(shown, counters_).collect(*this, view, std::exchange(heldAreas_, {}));
+    if (pacing == Pacing::Spread && heldRenders_ < MAX_HELD_RENDERS) {
+        // The render that finds many new layers is that of the frame that made their nodes, which has had its
+        // share of work already: it draws none of them. Each render after it draws a share, and the one that
+        // finds none left shows them.
+        const bool finding = heldRenders_ == 0;
+        const long long waiting =
+            LayerPreparer(shown, &counters_).prepare(*this, view, finding ? 0 : LAYER_PIXELS_PER_RENDER);
+        if (waiting > (finding ? LAYER_PIXELS_PER_RENDER : 0)) {
+            ++heldRenders_;
+            ++counters_.rendersHeld;
+            heldAreas_ = std::move(areas);
+            return {};
+        }
+    }
+    heldRenders_ = 0;
 
     if (std::exchange(redrawAll_, false)) {
         areas = {viewport_};

@@ -32,6 +32,7 @@ struct RenderCounters {
     long long pixelsRedrawn = 0;
     long long nodesVisited = 0;
     long long filterRebuilds = 0;
+    long long rendersHeld = 0;
 };
 
 /// The root of a display tree, and the picture of it that a window shows. It needs no window.
@@ -92,8 +93,16 @@ public:
     /// Whether anything waits for `advanceFrame`.
     bool animating() const { return !frameAdvanced.empty(); }
 
-    /// Brings `frame()` up to date, and gives the parts of it that were drawn again: none if nothing changed.
-    std::vector<PixelRect> render();
+    enum class Pacing {
+        AtOnce,
+        /// When nodes that have just appeared need many layers drawn for the first time, the frame stays as
+        /// it was for a few renders, each of which draws a share of those layers, and then shows them all.
+        Spread,
+    };
+
+    /// Brings `frame()` up to date, and gives the parts of it that were drawn again: none if nothing changed,
+    /// or if the frame is held back while layers are drawn ahead.
+    std::vector<PixelRect> render(Pacing pacing = Pacing::AtOnce);
     /// Makes the next `render` draw everything.
     void invalidateAll() { redrawAll_ = true; }
     /// The window's pixels as of the last `render`.
@@ -123,6 +132,9 @@ private:
     std::shared_ptr<Clipboard> clipboard_;
     std::shared_ptr<Bitmap> frame_;
     bool redrawAll_ = true;
+    /// Renders in a row that have held the frame back, and the areas that they have left to draw.
+    int heldRenders_ = 0;
+    std::vector<PixelRect> heldAreas_;
     RenderCounters counters_;
 };
 

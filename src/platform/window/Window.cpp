@@ -21,7 +21,7 @@ void Window::present() {
     if (!isOpen() || !prepare()) {
         return;
     }
-    const std::vector<PixelRect> areas = stage_->render();
+    const std::vector<PixelRect> areas = stage_->render(Stage::Pacing::Spread);
     if (!areas.empty()) {
         show(areas);
         ++presentCount_;

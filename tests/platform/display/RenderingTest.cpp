@@ -240,6 +240,54 @@ TEST_F(RenderingTest, DoesNotFilterAPictureAgainForAZoom) {
     EXPECT_EQ(stage->counters().filterRebuilds, 1);
 }
 
+TEST_F(RenderingTest, SpreadsTheFirstDrawingOfManyLayersOverRendersAndShowsThemTogether) {
+    struct Case {
+        int across;     ///< Boxes across the stage, and as many down.
+        int viewport;   ///< Pixels along each side of the window.
+        long long held; ///< Renders that keep the frame as it was.
+    };
+    // Each box's layer is larger than what one render draws ahead, so each render draws one. The render that
+    // finds them draws none; past eight held renders, the rest are drawn in the one that shows them.
+    for (const Case& each : {Case{2, 1000, 4}, Case{4, 2000, 8}}) {
+        SCOPED_TRACE(each.across);
+        stage = std::make_shared<Stage>(200, 200);
+        stage->setViewport(each.viewport, each.viewport);
+        stage->render(Stage::Pacing::Spread);
+        const double side = 200.0 / each.across;
+        std::vector<std::shared_ptr<Container>> boxes;
+        for (int index = 0; index < each.across * each.across; ++index) {
+            boxes.push_back(
+                addBox(*stage, {side * (index % each.across), side * (index / each.across), side, side}));
+            boxes.back()->setFilters({GlowFilter{}});
+        }
+        const auto middleOf = [&](std::size_t index) {
+            const double pixels = each.viewport / 200.0;
+            const Point middle = boxes[index]->globalBounds().center();
+            return stage->frame().colorAt(middle.x * pixels, middle.y * pixels);
+        };
+
+        int renders = 0;
+        while (stage->render(Stage::Pacing::Spread).empty() && renders < 20) {
+            ++renders;
+            EXPECT_EQ(middleOf(0), BLACK) << "a held frame stays as it was";
+        }
+        EXPECT_EQ(renders, each.held);
+        EXPECT_EQ(stage->counters().rendersHeld, each.held);
+        EXPECT_EQ(stage->counters().filterRebuilds, static_cast<long long>(boxes.size()))
+            << "each layer once";
+        for (std::size_t index = 0; index < boxes.size(); ++index) {
+            EXPECT_EQ(middleOf(index), WHITE);
+        }
+
+        for (const auto& box : boxes) {
+            box->setFilters({GlowFilter{.color = BLUE.rgb}});
+        }
+        EXPECT_FALSE(stage->render(Stage::Pacing::Spread).empty())
+            << "layers drawn before are drawn again at once";
+        EXPECT_EQ(stage->counters().rendersHeld, each.held);
+    }
+}
+
 /// Builds a tree and changes it at random; the same seed gives the same tree after the same number of steps.
 class Shuffler {
 public:

@@ -36,7 +36,9 @@ void PictureWarmup::decodeSome() {
     if (next_ == keys_.size()) {
         frames_.cancel();
         // Last, for it may destroy this.
-        std::exchange(ready_, {})();
+        if (auto ready = std::exchange(ready_, {})) {
+            ready();
+        }
         return;
     }
     for (long long left = PIXELS_PER_FRAME; left > 0 && next_ < keys_.size();) {

@@ -28,8 +28,8 @@ class AssetStore;
 /// same pixels. A picture that fails is reported by the store and left out, and the others still come.
 class PictureWarmup {
 public:
-    /// Begins with the frame after next, and calls `ready` in the frame after the one that decodes the last
-    /// picture: the screen is built in a frame of its own.
+    /// Begins with the frame after next, and calls `ready`, if given, in the frame after the one that decodes
+    /// the last picture: the screen is built in a frame of its own.
     PictureWarmup(AssetStore& store, platform::Scheduler& scheduler, std::vector<std::string> keys,
                   std::function<void()> ready);
     PictureWarmup(const PictureWarmup&) = delete;

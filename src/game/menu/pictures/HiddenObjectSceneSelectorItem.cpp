@@ -11,8 +11,12 @@ double HiddenObjectSceneSelectorItem::sceneCount() const {
     return services().state.totalScenes;
 }
 
-std::string HiddenObjectSceneSelectorItem::packedKey(std::size_t scene) const {
+std::string HiddenObjectSceneSelectorItem::thumbnailKey(std::size_t scene) {
     return fmt::format("images/thumbs/{}.jpg", scene);
+}
+
+std::string HiddenObjectSceneSelectorItem::packedKey(std::size_t scene) const {
+    return thumbnailKey(scene);
 }
 
 std::shared_ptr<platform::Bitmap>

@@ -9,6 +9,9 @@ class HiddenObjectSceneSelectorItem final : public SceneGridItem {
 public:
     using SceneGridItem::SceneGridItem;
 
+    /// The key of the thumbnail that the menu pack brings for a level.
+    static std::string thumbnailKey(std::size_t scene);
+
 private:
     double sceneCount() const override;
     std::string packedKey(std::size_t scene) const override;

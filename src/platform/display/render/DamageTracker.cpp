@@ -28,7 +28,11 @@ PixelRect covered(const Rect& bounds, const Placement& placement) {
 
 } // namespace
 
-std::vector<PixelRect> DamageTracker::collect(Node& stage, const Placement& view) {
+std::vector<PixelRect> DamageTracker::collect(Node& stage, const Placement& view,
+                                              const std::vector<PixelRect>& carried) {
+    for (const PixelRect& area : carried) {
+        add(area);
+    }
     update(stage, view, Ancestors::Unchanged);
     return std::move(areas_);
 }

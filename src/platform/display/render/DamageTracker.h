@@ -15,8 +15,10 @@ class DamageTracker {
 public:
     DamageTracker(const PixelRect& shown, RenderCounters& counters) : shown_(shown), counters_(counters) {}
 
-    /// A few rectangles that do not overlap.
-    std::vector<PixelRect> collect(Node& stage, const Placement& view);
+    /// A few rectangles that do not overlap, which also cover `carried`: areas of an earlier frame that were
+    /// not drawn.
+    std::vector<PixelRect> collect(Node& stage, const Placement& view,
+                                   const std::vector<PixelRect>& carried = {});
 
 private:
     enum class Ancestors { Unchanged, Changed };

@@ -18,6 +18,8 @@ public:
     /// `scale` is the target's pixels to a unit of the node, along each axis. `counters` may be null.
     void update(const Node& node, Point scale, RenderCounters* counters);
 
+    /// False until the first `update`.
+    bool drawn() const { return pixels_ != nullptr; }
     const Bitmap& pixels() const { return *pixels_; }
     const Matrix& pixelsToUnits() const { return pixelsToUnits_; }
 

@@ -74,13 +74,17 @@ void Painter::traceMask(const Node& mask, const Placement& placement) {
     }
 }
 
-void Painter::paintWithEffects(const Node& node, const Inherited& inherited) {
-    const Placement& placement = inherited.placement;
+bool Painter::keepsLayer(const Node& node, const Placement& placement) {
     // Text would lose its sharpness if its kept pixels were turned. A picture in perspective needs a flat
     // copy in any case.
     const bool worthKeeping = placement.flat() ? node.costlyToPaint() && placement.matrix().axisAligned()
                                                : node.kind() == NodeKind::Picture;
-    if (!node.hasEffects() && !worthKeeping) {
+    return node.hasEffects() || worthKeeping;
+}
+
+void Painter::paintWithEffects(const Node& node, const Inherited& inherited) {
+    const Placement& placement = inherited.placement;
+    if (!keepsLayer(node, placement)) {
         node.layer_.reset();
         paintContentAndChildren(node, inherited);
         return;

@@ -23,6 +23,8 @@ public:
 
     /// Whether the subtree is drawn into a bitmap of its own first.
     static bool flattens(const Node& node, const Placement& placement);
+    /// Whether the node keeps the bitmap of its subtree from frame to frame.
+    static bool keepsLayer(const Node& node, const Placement& placement);
     /// The box around all that `paintAlone` draws, before any clipping.
     static Rect reach(const Node& node, const Placement& placement);
     /// The box around all that `paintBare` draws.
