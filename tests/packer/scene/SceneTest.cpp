@@ -377,13 +377,15 @@ TEST_F(SceneTest, OnlyAFindableOfOneNameLookAndTintIsOnePicture) {
 TEST_F(SceneTest, SlipsInAListAreReportedTogether) {
     EXPECT_EQ(errorOf([&] {
                   paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>\n"
-                        "<props>Ball 1 1 hide=tuck,bury</props>");
+                        "<props>Ball 1 1 hide=tuck,bury</props>\n<props>Leaf 1 1 color=#0f0; Ball 1 1 "
+                        "color=#0f0</props>");
               }),
               "scenes/7/scene.xml:2: the catalogue has no \"Tents\"\n"
               "scenes/7/scene.xml:3: Ball needs an x and a y in or near the scene\n"
               "scenes/7/scene.xml:4: Ball: there is no option \"flop\"\n"
               "scenes/7/scene.xml:4: \"many\" needs spread=WIDTH,HEIGHT\n"
-              "scenes/7/scene.xml:5: there is no way of hiding \"bury\"; there are tuck, among, blend, heap");
+              "scenes/7/scene.xml:5: there is no way of hiding \"bury\"; there are tuck, among, blend, heap\n"
+              "scenes/7/scene.xml:6: Ball has no colour that color= could change");
 }
 
 TEST_F(SceneTest, AFaultySceneCanBePreviewedButNotInstalledAndAnEditToAPropReachesIt) {
