@@ -22,13 +22,23 @@ long long declaredPixels(std::string_view bytes);
 /// only the reason.
 class PictureBands {
 public:
+    PictureBands(const PictureBands&) = delete;
+    PictureBands& operator=(const PictureBands&) = delete;
     virtual ~PictureBands() = default;
-    virtual int width() const = 0;
-    virtual int rowsLeft() const = 0;
+
+    int width() const { return bitmap_->pixelWidth(); }
+    int rowsLeft() const { return bitmap_->pixelHeight() - rowsRead(); }
     /// Reads up to `rows` more rows, at least one.
     virtual void read(int rows) = 0;
     /// The picture, once no rows are left.
-    virtual std::shared_ptr<Bitmap> bitmap() const = 0;
+    std::shared_ptr<Bitmap> bitmap() const { return rowsLeft() == 0 ? bitmap_ : nullptr; }
+
+protected:
+    PictureBands() = default;
+    virtual int rowsRead() const = 0;
+
+    /// Made by the codec's constructor once it has read the header, and filled a band at a time.
+    std::shared_ptr<Bitmap> bitmap_;
 };
 
 /// Decodes a picture over several steps, so that a large one can be spread over several frames: a JPEG or a

@@ -401,6 +401,8 @@ TEST_F(SceneTest, AFaultySceneCanBePreviewedButNotInstalledAndAnEditToAPropReach
     content.write("scenes/plan.xml",
                   "<plan items='1' scenesPerName='1'><scene name='7'/><scene name='8'/></plan>");
     EXPECT_THAT(errorOf([&] { install(); }), HasSubstr("Tent is to be found in 2 scenes, not 1: 7 8"));
+    EXPECT_THAT(previewScene("7", Sources(content.folder()), cache).report,
+                HasSubstr("\nThe same picture in other scenes: Tent (8)\n"));
     EXPECT_THAT(preview.report, HasSubstr("How each hides:\n  Tent "));
 
     content.write("scenes/plan.xml", "<plan items='1'><scene name='7'/></plan>");

@@ -1,11 +1,8 @@
 #include "support/TestApp.h"
 #include "support/TestServer.h"
+#include "support/TightMemory.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -62,19 +59,13 @@ TEST_F(HttpTest, AnythingButAWholeGoodAnswerIsAFailure) {
 }
 
 TEST_F(HttpTest, AnAnswerThatMemoryCannotHoldFailsAndTheAppGoesOn) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer's allocator ends the process where memory runs out, as it is meant to";
-#endif
-#endif
+    if (!test::TightMemory::FAILS_ALLOCATIONS) {
+        GTEST_SKIP() << "this allocator ends the process where memory runs out, as it is meant to";
+    }
     constexpr std::size_t VAST = 1UL << 30;
     server.on("/vast", {.delivery = Delivery::Made, .length = VAST});
     const auto fetchWithLittleMemory = [&] {
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const auto room = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + (192UL << 20));
-        const rlimit tight{room, room};
-        setrlimit(RLIMIT_AS, &tight);
+        const test::TightMemory tight(192UL << 20);
         const std::string outcome = fetch({.url = server.url("vast"), .mostBytes = VAST});
         std::exit(outcome.ends_with("there is not enough memory for the answer") ? 0 : 1);
     };

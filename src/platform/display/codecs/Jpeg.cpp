@@ -172,12 +172,8 @@ JpegBands::JpegBands(std::string_view bytes, double density) : reader_(std::make
 
 JpegBands::~JpegBands() = default;
 
-int JpegBands::width() const {
-    return bitmap_->pixelWidth();
-}
-
-int JpegBands::rowsLeft() const {
-    return bitmap_->pixelHeight() - static_cast<int>(reader_->rowsRead());
+int JpegBands::rowsRead() const {
+    return static_cast<int>(reader_->rowsRead());
 }
 
 void JpegBands::read(int rows) {

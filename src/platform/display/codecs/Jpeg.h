@@ -15,21 +15,17 @@ class JpegBands : public PictureBands {
 public:
     /// Reads the header and makes the bitmap, whose rows are filled as they are read.
     JpegBands(std::string_view bytes, double density);
-    JpegBands(const JpegBands&) = delete;
-    JpegBands& operator=(const JpegBands&) = delete;
     ~JpegBands() override;
 
-    int width() const override;
-    int rowsLeft() const override;
     void read(int rows) override;
-    std::shared_ptr<Bitmap> bitmap() const override { return rowsLeft() == 0 ? bitmap_ : nullptr; }
 
     /// The library's reading of one file.
     class Reader;
 
 private:
+    int rowsRead() const override;
+
     std::unique_ptr<Reader> reader_;
-    std::shared_ptr<Bitmap> bitmap_;
 };
 
 } // namespace platform

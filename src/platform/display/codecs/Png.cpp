@@ -111,14 +111,6 @@ PngBands::PngBands(std::string_view bytes, double density) : reader_(std::make_u
 
 PngBands::~PngBands() = default;
 
-int PngBands::width() const {
-    return bitmap_->pixelWidth();
-}
-
-int PngBands::rowsLeft() const {
-    return bitmap_->pixelHeight() - rowsRead_;
-}
-
 void PngBands::read(int rows) {
     const int first = rowsRead_;
     const int end = reader_->interlaced() ? bitmap_->pixelHeight()

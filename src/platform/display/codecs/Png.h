@@ -13,21 +13,17 @@ class PngBands : public PictureBands {
 public:
     /// Reads the header and makes the bitmap, whose rows are filled as they are read.
     PngBands(std::string_view bytes, double density);
-    PngBands(const PngBands&) = delete;
-    PngBands& operator=(const PngBands&) = delete;
     ~PngBands() override;
 
-    int width() const override;
-    int rowsLeft() const override;
     void read(int rows) override;
-    std::shared_ptr<Bitmap> bitmap() const override { return rowsLeft() == 0 ? bitmap_ : nullptr; }
 
     /// The library's reading of one file.
     class Reader;
 
 private:
+    int rowsRead() const override { return rowsRead_; }
+
     std::unique_ptr<Reader> reader_;
-    std::shared_ptr<Bitmap> bitmap_;
     int rowsRead_ = 0;
 };
 
