@@ -377,13 +377,15 @@ TEST_F(SceneTest, OnlyAFindableOfOneNameLookAndTintIsOnePicture) {
 TEST_F(SceneTest, SlipsInAListAreReportedTogether) {
     EXPECT_EQ(errorOf([&] {
                   paint("<props>Tents 1 1\nBall 1</props>\n<props>Ball 1 1 flop; Ball 1 1 many=3</props>\n"
-                        "<props>Ball 1 1 hide=tuck,bury</props>");
+                        "<props>Ball 1 1 hide=tuck,bury</props>\n<props>Leaf 1 1 color=#0f0; Ball 1 1 "
+                        "color=#0f0</props>");
               }),
               "scenes/7/scene.xml:2: the catalogue has no \"Tents\"\n"
               "scenes/7/scene.xml:3: Ball needs an x and a y in or near the scene\n"
               "scenes/7/scene.xml:4: Ball: there is no option \"flop\"\n"
               "scenes/7/scene.xml:4: \"many\" needs spread=WIDTH,HEIGHT\n"
-              "scenes/7/scene.xml:5: there is no way of hiding \"bury\"; there are tuck, among, blend, heap");
+              "scenes/7/scene.xml:5: there is no way of hiding \"bury\"; there are tuck, among, blend, heap\n"
+              "scenes/7/scene.xml:6: Ball has no colour that color= could change");
 }
 
 TEST_F(SceneTest, AFaultySceneCanBePreviewedButNotInstalledAndAnEditToAPropReachesIt) {
@@ -401,6 +403,8 @@ TEST_F(SceneTest, AFaultySceneCanBePreviewedButNotInstalledAndAnEditToAPropReach
     content.write("scenes/plan.xml",
                   "<plan items='1' scenesPerName='1'><scene name='7'/><scene name='8'/></plan>");
     EXPECT_THAT(errorOf([&] { install(); }), HasSubstr("Tent is to be found in 2 scenes, not 1: 7 8"));
+    EXPECT_THAT(previewScene("7", Sources(content.folder()), cache).report,
+                HasSubstr("\nThe same picture in other scenes: Tent (8)\n"));
     EXPECT_THAT(preview.report, HasSubstr("How each hides:\n  Tent "));
 
     content.write("scenes/plan.xml", "<plan items='1'><scene name='7'/></plan>");

@@ -51,6 +51,10 @@ Placement readOne(PropLine& line, const Element& list, const Catalogue& catalogu
                         .means = MeansSet::parse(line.take("hide").value_or("")),
                         .location = line.location};
     if (!placement.colour.empty()) {
+        // A colour that changes nothing would still make the picture count as one of its own.
+        if (!prop.takesColour()) {
+            throw common::Error(fmt::format("{} has no colour that color= could change", line.name));
+        }
         placement.colour = Colour::parse(placement.colour).text();
     }
     for (const auto& [name, pose] : POSES) {

@@ -44,6 +44,10 @@ Image Prop::render(const std::string& colour, const Cache& cache) const {
     });
 }
 
+bool Prop::takesColour() const {
+    return emoji.empty() && drawing.serialise().find("currentColor") != std::string::npos;
+}
+
 std::string Prop::fingerprint() const {
     return fmt::format("{} {} {} {} {} {} {}", name, look, size, fmt::join(groups, ","), isLong, isScenery,
                        emoji.empty() ? drawing.serialise() : emoji);

@@ -30,6 +30,8 @@ struct Prop {
 
     /// Its picture, cut to its outline. A non-empty `colour` replaces the main colour of a drawn prop.
     Image render(const std::string& colour, const Cache& cache) const;
+    /// It has a main colour that a scene may change: a drawn prop that paints with currentColor.
+    bool takesColour() const;
     /// All that tells this prop from another, for hashing.
     std::string fingerprint() const;
 };
