@@ -12,4 +12,4 @@ target=${1:?name a folder of tests/fuzz/cases}
 build fuzz lamplighter-fuzz
 mkdir -p "build/fuzz/corpus/$target" build/fuzz/finds
 FUZZ_TARGET=$target exec build/fuzz/bin/lamplighter-fuzz "build/fuzz/corpus/$target" "tests/fuzz/cases/$target" \
-    -artifact_prefix="build/fuzz/finds/$target-" -max_total_time="${2:-600}" -timeout=25 -max_len=4096 -print_final_stats=1
+    -artifact_prefix="build/fuzz/finds/$target-" -max_total_time="${2:-600}" -timeout=25 -max_len=16384 -print_final_stats=1

@@ -145,9 +145,13 @@ void GameState::saveProgress() {
 
     try {
         runtime_.records().save(name, record);
+        saveFailure_.clear();
     } catch (const common::Error& error) {
         // The level start, win, loss or pause that asked for the save must still complete.
-        runtime_.log().error(fmt::format("The progress could not be saved: {}", error.what()));
+        if (saveFailure_ != error.what()) {
+            saveFailure_ = error.what();
+            runtime_.log().error(fmt::format("The progress could not be saved: {}", saveFailure_));
+        }
     }
 }
 

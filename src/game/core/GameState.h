@@ -53,6 +53,8 @@ private:
     platform::Runtime& runtime_;
     bool gameBegun_ = false;
     bool levelEntered_ = false;
+    /// What the last save that failed was told, so that a failure that stays is reported once.
+    std::string saveFailure_;
     platform::Connections actions_;
 };
 

@@ -76,11 +76,14 @@ Value::Map Records::load(std::string_view name) const {
         return decode(files_.read(file));
     } catch (const common::Error& error) {
         if (!mayRead(files_.folder() + "/" + file)) {
-            // Its owner may give us the right again; setting it aside would lose it.
-            log_.error(fmt::format("{}/{}: the record cannot be read ({}); leaving it as it is, and saving "
-                                   "nothing over it",
-                                   files_.folder(), file, error.what()));
-            forbidden_.insert(file);
+            // Its owner may give us the right again; setting it aside would lose it. Said once: every save
+            // reads the record again.
+            if (forbidden_.insert(file).second) {
+                log_.error(
+                    fmt::format("{}/{}: the record cannot be read ({}); leaving it as it is, and saving "
+                                "nothing over it",
+                                files_.folder(), file, error.what()));
+            }
             return {};
         }
         std::string aside = file + ".unreadable";

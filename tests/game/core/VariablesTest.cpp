@@ -1,4 +1,5 @@
 #include "common/Error.h"
+#include "common/Strings.h"
 #include "game/GameFixture.h"
 #include "platform/storage/Records.h"
 #include "support/FullDisk.h"
@@ -216,8 +217,10 @@ TEST_F(SavedProgress, ASaveThatFailsIsReportedAndLeavesTheOldRecord) {
     {
         const test::FullDisk full(20);
         saveAtLevel(game.state, 2);
+        saveAtLevel(game.state, 3);
     }
     EXPECT_THAT(game.app.errorLog, HasSubstr("The progress could not be saved"));
+    EXPECT_EQ(common::split(game.app.errorLog, "could not be saved").size(), 2U) << "once, while it lasts";
     EXPECT_EQ(start().state.savedLevel, 1);
 }
 

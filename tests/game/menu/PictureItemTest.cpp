@@ -226,10 +226,13 @@ TEST(GallerySelector, CentresItsRowOnItsBackgroundIfItFits) {
     EXPECT_THAT(wide.item().bounds(), isRect(255, 0, 490, 650));
     EXPECT_EQ(wide.rgbAt(260, 640), BLUE);
 
-    Gallery narrow(R"(backgroundColor="255" width="380" hCount="2")");
-    narrow.show();
-    EXPECT_THAT(narrow.item().bounds(), isRect(10, 10, 360, 150));
-    EXPECT_EQ(narrow.thumb(2).parent(), nullptr);
+    // A fraction of a column is dropped, as the scene selector drops it.
+    for (const char* columns : {"2", "2.9"}) {
+        Gallery narrow(fmt::format(R"(backgroundColor="255" width="380" hCount="{}")", columns));
+        narrow.show();
+        EXPECT_THAT(narrow.item().bounds(), isRect(10, 10, 360, 150)) << columns;
+        EXPECT_EQ(narrow.thumb(2).parent(), nullptr) << columns;
+    }
 }
 
 TEST(GallerySelector, KeepsItsChoiceInAVariableThatAViewerFollows) {

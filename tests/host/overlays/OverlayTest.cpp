@@ -254,6 +254,9 @@ TEST(OverlayMenu, ScreensReplaceEachOtherAlsoFromTheirEnterActions) {
                    label("{n}") + "</menu>"),
         "a");
 
+    EXPECT_TRUE(manager->firstMenu());
+    manager->renderMenu("none");
+    EXPECT_FALSE(manager->firstMenu());
     manager->renderMenu("first");
     EXPECT_THAT(test::visibleTexts(*manager), ElementsAre("null"));
     config.set("n", "2");

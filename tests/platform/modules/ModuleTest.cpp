@@ -128,6 +128,7 @@ TEST_F(ModuleTest, AModuleBeyondTheLimitsIsRefusedWholeWithTheLimitNamed) {
         {manyKeysOf(jpeg, 1'000), "bad.pak: its pictures would take 90000000 pixels, more than the 40000000"},
         {gifs.bytes(), "bad.pak: its pictures would take 2348810240 pixels, more than the 40000000"},
         {nestedClips(40), "bad.pak/0/inner/0/inner/0/inner/0/inner/0/inner: clips nest more than 4 deep"},
+        {Files(FUZZ_CASES).read("asset/many-keys.pak"), "bad.pak: its 1001 keys are more than the 1000"},
     };
     for (const auto& [bytes, reason] : refusals) {
         app.runtime().files().write("bad.pak", bytes);
@@ -198,6 +199,13 @@ TEST_F(ModuleTest, ADisplayTreeThatWouldTakeTooLongToDrawIsRefused) {
                 << tree.substr(0, 100);
         }
     }
+    // The same bomb as the fuzzers know it: a stored module of one and a half kilobytes.
+    EXPECT_THAT(
+        [&] {
+            Module::read(Files(FUZZ_CASES).read("asset/costly-tree.pak"), "test.pak")
+                ->createDisplay(app.runtime().fonts());
+        },
+        ThrowsMessage<common::Error>(HasSubstr("the display tree would take about 104345 ms to draw")));
 }
 
 TEST_F(ModuleTest, CodeComesOnlyFromTheInstallation) {

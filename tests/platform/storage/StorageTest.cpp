@@ -1,4 +1,5 @@
 #include "common/Error.h"
+#include "common/Strings.h"
 #include "platform/loop/Log.h"
 #include "platform/storage/Records.h"
 #include "support/FullDisk.h"
@@ -129,8 +130,10 @@ TEST_F(StorageTest, ARecordThatWeMayNotReadIsReportedAndNeitherMovedNorSavedOver
     {
         const Forbidden forbidden(root.path("records/progress.json"));
         EXPECT_THAT(records.load("progress"), testing::IsEmpty());
+        EXPECT_THAT(records.load("progress"), testing::IsEmpty());
     }
     EXPECT_THAT(reports, testing::HasSubstr("progress.json: the record cannot be read"));
+    EXPECT_EQ(common::split(reports, "cannot be read").size(), 2U) << "once: " << reports;
     EXPECT_THAT(
         [&] {
             records.save("progress", {{"level", 1}});

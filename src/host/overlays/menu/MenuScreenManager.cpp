@@ -24,6 +24,7 @@ void MenuScreenManager::renderMenu(const std::string& menuId) {
     if (nesting_ == DEEPEST_NESTING) {
         throw common::Error("The menus of the overlay " + overlayName_ + " show each other without end.");
     }
+    firstMenu_ = false;
     if (currentMenu_) {
         currentMenu_->dispose();
         currentMenu_->removeFromParent();

@@ -20,12 +20,15 @@ public:
     void hide();
     /// Builds the items again, except pictures, so that texts show their variables' present values.
     void update();
+    /// True until the first render, whether or not it found a menu.
+    bool firstMenu() const { return firstMenu_; }
 
 private:
     MenuServices services_;
     common::XmlDocument document_;
     std::string overlayName_;
     std::shared_ptr<MenuScreen> currentMenu_;
+    bool firstMenu_ = true;
     int nesting_ = 0; ///< How many renders are under way, each started by an enter action of the one before.
     platform::Connection showMenuAction_;
 };
